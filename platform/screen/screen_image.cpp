@@ -2,10 +2,12 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "platform/screen/glyphs.h"
+#include "platform/screen/text_colours.h"
 
 namespace sirvel {
 namespace {
@@ -41,21 +43,44 @@ void PaintCursor(std::vector<uint32_t>& pixels, const TextGrid& grid) {
   }
 }
 
-}  // namespace
+bool BlankCell(const TextCell& cell) {
+  return cell.half == CellHalf::kSingle && cell.byte == ' ';
+}
 
-uint32_t TextColourRgb(const GraphicsPlane& plane, int code) {
-  switch (code) {
-    case 19:
-      return 0xFFFF55;  // prompt: yellow
-    case 20:
-      return 0xFF5555;  // error: bright red
-    case 22:
-      return 0x55FFFF;  // print pause: bright cyan
-    default:
-      // 0-15 are palette attributes; a code no program uses falls back the same way.
-      return ColourValueRgb(plane.Palette(code & 15));
+void FillRect(std::vector<uint32_t>& pixels, int x1, int x2, int y, uint32_t rgb) {
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kScreenWidth);
+  for (int row = 0; row < kCellHeight; ++row) {
+    for (int x = x1; x < x2; ++x) pixels[(y + row) * kScreenWidth + x] = rgb;
   }
 }
+
+// A banded colour code lays its band under the text of each run of cells in that code: from
+// its first to its last character (the blanks that pad a message stay clear), with half a cell
+// more on either side where the neighbour is blank, so the letters do not touch the band's edge.
+void PaintBands(std::vector<uint32_t>& pixels, const TextGrid& grid, int row) {
+  const int y = (row - 1) * kCellHeight;
+  for (int col = 1; col <= kTextCols;) {
+    const int code = grid.Cell(row, col).colour;
+    const TextLook look = TextColourLook(code);
+    int end = col;  // one past the run of cells in this code
+    while (end <= kTextCols && grid.Cell(row, end).colour == code) ++end;
+    if (look.band) {
+      int first = col, last = end - 1;
+      while (first <= last && BlankCell(grid.Cell(row, first))) ++first;
+      while (last >= first && BlankCell(grid.Cell(row, last))) --last;
+      if (first <= last) {
+        int x1 = (first - 1) * kCellWidth, x2 = last * kCellWidth;
+        if (first > 1 && BlankCell(grid.Cell(row, first - 1))) x1 -= kCellWidth / 2;
+        if (last < kTextCols && BlankCell(grid.Cell(row, last + 1))) x2 += kCellWidth / 2;
+        FillRect(pixels, x1, x2, y, look.band_rgb);
+      }
+    }
+    col = end;
+  }
+}
+
+}  // namespace
 
 std::vector<uint32_t> ComposeScreen(const GraphicsPlane& plane, const TextGrid& grid) {
   uint32_t palette_rgb[16];
@@ -64,6 +89,7 @@ std::vector<uint32_t> ComposeScreen(const GraphicsPlane& plane, const TextGrid& 
   std::vector<uint32_t> pixels(dots.size());
   for (size_t i = 0; i < dots.size(); ++i) pixels[i] = palette_rgb[dots[i] & 15];
 
+  for (int row = 1; row <= kTextRows; ++row) PaintBands(pixels, grid, row);
   const GlyphSet& glyphs = GlyphSet::Instance();
   for (int row = 1; row <= kTextRows; ++row) {
     int y = (row - 1) * kCellHeight;
@@ -72,10 +98,10 @@ std::vector<uint32_t> ComposeScreen(const GraphicsPlane& plane, const TextGrid& 
       int x = (col - 1) * kCellWidth;
       if (cell.half == CellHalf::kSingle) {
         if (cell.byte == ' ') continue;
-        PaintGlyph(pixels, x, y, glyphs.SingleByte(cell.byte), TextColourRgb(plane, cell.colour));
+        PaintGlyph(pixels, x, y, glyphs.SingleByte(cell.byte), TextColourLook(cell.colour).glyph);
       } else if (cell.half == CellHalf::kLeft) {
         unsigned jis = SjisToJis(cell.byte, grid.Cell(row, col + 1).byte);
-        PaintGlyph(pixels, x, y, glyphs.Jis(jis), TextColourRgb(plane, cell.colour));
+        PaintGlyph(pixels, x, y, glyphs.Jis(jis), TextColourLook(cell.colour).glyph);
       }
     }
   }

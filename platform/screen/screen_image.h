@@ -1,6 +1,6 @@
 #pragma once
-// The composed screen as a person sees it: the graphics through the palette, the text layer over
-// it, the cursor; and its PNG file.
+// The composed screen as a person sees it: the graphics through the palette, the text layer in
+// its own colours over it, the cursor; and its PNG file.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,10 +9,6 @@
 #include "platform/screen/text_grid.h"
 
 namespace sirvel {
-
-// The RGB of a text colour code: 0-15 the palette attribute's colour, 19 prompt, 20 error,
-// 22 print-pause.
-uint32_t TextColourRgb(const GraphicsPlane& plane, int code);
 
 // 640 x 400 pixels, 0x00RRGGBB.
 std::vector<uint32_t> ComposeScreen(const GraphicsPlane& plane, const TextGrid& grid);

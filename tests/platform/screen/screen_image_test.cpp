@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/screen/glyphs.h"
+#include "platform/screen/text_colours.h"
 
 namespace sirvel {
 namespace {
@@ -44,14 +45,15 @@ TEST_F(ComposeTest, TextDotsOverTheGraphics) {
     }
   }
   EXPECT_GT(ink, 10);
-  // The text follows the palette of its colour code.
+  // The text plane keeps its own colours: a palette change recolours the graphics only.
   plane.SetPalette(7, 36);
+  plane.SetPalette(1, 54);
   pixels = ComposeScreen(plane, grid);
   std::set<uint32_t> colours;
   for (int row = 0; row < 16; ++row) {
     for (int col = 0; col < 8; ++col) colours.insert(At(pixels, 16 + col, 16 + row));
   }
-  EXPECT_EQ(colours, (std::set<uint32_t>{0xFF0000, 0x0000FF}));
+  EXPECT_EQ(colours, (std::set<uint32_t>{0xFFFFFF, ColourValueRgb(54)}));
 }
 
 TEST_F(ComposeTest, DoubleByteCharacterSpansTwoCells) {
@@ -67,17 +69,59 @@ TEST_F(ComposeTest, DoubleByteCharacterSpansTwoCells) {
   }
 }
 
-TEST_F(ComposeTest, SpecialColourCodesAreDistinctAndReadable) {
-  std::set<uint32_t> seen;
-  for (int code : {19, 20, 22}) {
-    uint32_t rgb = TextColourRgb(plane, code);
-    seen.insert(rgb);
-    EXPECT_NE(rgb, 0x0000FFu);  // not the background
-    EXPECT_NE(rgb, 0x000000u);
+TEST(TextColourLook, EightFixedColoursAndTheBandedCodes) {
+  const struct {
+    int code;
+    uint32_t glyph;
+    bool band;
+  } cases[] = {
+      {0, 0x000000, false},  {1, 0x5555FF, false},  {2, 0x00FF00, false},
+      {3, 0x00FFFF, false},  {4, 0xFF5555, false},  {5, 0xFF00FF, false},
+      {6, 0xFFFF00, false},  {7, 0xFFFFFF, false},  {8, 0x000000, false},
+      {13, 0xFF00FF, false}, {15, 0xFFFFFF, false}, {19, 0x00FFFF, true},  // prompt: cyan
+      {20, 0xFF5555, true},                                                // error: red
+      {22, 0xFFFF00, true},                                                // print pause: yellow
+  };
+  for (const auto& c : cases) {
+    const TextLook look = TextColourLook(c.code);
+    EXPECT_EQ(look.glyph, c.glyph) << "code " << c.code;
+    EXPECT_EQ(look.band, c.band) << "code " << c.code;
+    if (c.band) {
+      EXPECT_EQ(look.band_rgb, 0x000000u) << "code " << c.code;
+    }
   }
-  EXPECT_EQ(seen.size(), 3u);
-  EXPECT_EQ(TextColourRgb(plane, 1), 0x0000FFu);
-  EXPECT_EQ(TextColourRgb(plane, 7), 0xFFFFFFu);
+}
+
+// A message in a banded code lies on a dark band from its first to its last character, half a
+// cell wider where blanks pad it; the padding blanks further out show the graphics.
+TEST_F(ComposeTest, BandedCodeLaysABandUnderItsText) {
+  plane.FillBox(0, 0, 639, 399, 7);  // a light panel: value 63, white
+  grid.SetCursor(5, 1);
+  grid.SetColour(20);
+  grid.Write("   AB CD   ");  // columns 1-11: text in columns 4-8
+  grid.SetColour(7);
+  grid.Write("E");
+  auto pixels = ComposeScreen(plane, grid);
+  const int y = 4 * 16;
+  auto column_has = [&](int x, uint32_t rgb) {
+    for (int row = 0; row < 16; ++row) {
+      if (At(pixels, x, y + row) == rgb) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(column_has(2 * 8 + 3, 0x000000));  // column 3, its left half: no band
+  EXPECT_TRUE(column_has(2 * 8 + 4, 0x000000));   // column 3, its right half: the padding
+  EXPECT_TRUE(column_has(5 * 8 + 2, 0x000000));   // the blank between the words
+  EXPECT_TRUE(column_has(7 * 8 + 7, 0x000000));   // column 8, the last character
+  EXPECT_TRUE(column_has(8 * 8 + 3, 0x000000));   // column 9, left half: padding
+  EXPECT_FALSE(column_has(8 * 8 + 4, 0x000000));
+  EXPECT_FALSE(column_has(11 * 8 + 1, 0x000000));  // "E" in code 7 has no band
+  // The letters themselves are red on it.
+  std::set<uint32_t> colours;
+  for (int row = 0; row < 16; ++row) {
+    for (int col = 0; col < 8; ++col) colours.insert(At(pixels, 3 * 8 + col, y + row));
+  }
+  EXPECT_EQ(colours, (std::set<uint32_t>{0x000000, 0xFF5555}));
 }
 
 TEST_F(ComposeTest, CursorIsABlockOrScanLines) {

@@ -1,0 +1,23 @@
+#pragma once
+// The colours of the text layer. The text plane is a plane of its own with eight fixed digital
+// colours: the graphics palette never touches it, so a program's text reads the same whatever
+// colours the user gives the graphics.
+#include <cstdint>
+
+namespace sirvel {
+
+// How a text colour code is drawn: the glyph's colour and, for the prompt, error and
+// print-pause codes, the dark band behind the text that keeps it readable on light and dark
+// panels alike.
+struct TextLook {
+  uint32_t glyph = 0;  // 0x00RRGGBB
+  bool band = false;
+  uint32_t band_rgb = 0;
+};
+
+// Codes 0-7 black, blue, green, cyan, red, magenta, yellow, white; 8-15 the same eight (the
+// plane has no more); 19, 20 and 22 (16 + cyan, red, yellow) the prompt, error and print-pause
+// colours on a band. A code no program uses is taken modulo 8.
+TextLook TextColourLook(int code);
+
+}  // namespace sirvel
