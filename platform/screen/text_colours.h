@@ -15,9 +15,10 @@ struct TextLook {
   uint32_t band_rgb = 0;
 };
 
-// Codes 0-7 black, blue, green, cyan, red, magenta, yellow, white; 8-15 the same eight (the
-// plane has no more); 19, 20 and 22 (16 + cyan, red, yellow) the prompt, error and print-pause
-// colours on a band. A code no program uses is taken modulo 8.
+// Codes 0-7 in the machine's own order, bit 0 blue, bit 1 red, bit 2 green: black, blue, red,
+// magenta, green, cyan, yellow, white; 8-15 the same eight (the plane has no more). 19, 20 and
+// 22 are the prompt (cyan), error (red) and print-pause (yellow) colours on a band. A code no
+// program uses is taken modulo 8.
 TextLook TextColourLook(int code);
 
 }  // namespace sirvel

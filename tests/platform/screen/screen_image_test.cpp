@@ -75,10 +75,11 @@ TEST(TextColourLook, EightFixedColoursAndTheBandedCodes) {
     uint32_t glyph;
     bool band;
   } cases[] = {
-      {0, 0x000000, false},  {1, 0x5555FF, false},  {2, 0x00FF00, false},
-      {3, 0x00FFFF, false},  {4, 0xFF5555, false},  {5, 0xFF00FF, false},
+      // The machine's order of the colour bits: blue 1, red 2, green 4.
+      {0, 0x000000, false},  {1, 0x5555FF, false},  {2, 0xFF5555, false},
+      {3, 0xFF00FF, false},  {4, 0x00FF00, false},  {5, 0x00FFFF, false},
       {6, 0xFFFF00, false},  {7, 0xFFFFFF, false},  {8, 0x000000, false},
-      {13, 0xFF00FF, false}, {15, 0xFFFFFF, false}, {19, 0x00FFFF, true},  // prompt: cyan
+      {13, 0x00FFFF, false}, {15, 0xFFFFFF, false}, {19, 0x00FFFF, true},  // prompt: cyan
       {20, 0xFF5555, true},                                                // error: red
       {22, 0xFFFF00, true},                                                // print pause: yellow
   };

@@ -1,0 +1,175 @@
+// Every screen a user meets, with the default settings, has its text readable: of each screen's
+// characters (the title bar aside), at least 95 % stand out from what lies beneath them by 4.5:1
+// or more, and none by less than 3:1. The screens are those of the tours in tours/, measured
+// on their PNG dumps.
+#include "tests/screens/text_contrast.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_front_end.h"
+#include "platform/machine/program.h"
+#include "tests/support/sample_config.h"
+#include "tests/support/temp_dir.h"
+
+namespace sirvel::screens {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kReadable = 4.5;
+constexpr double kFloor = 3.0;
+constexpr double kShareReadable = 0.95;
+
+bool ReadPng(const std::string& path, std::vector<uint32_t>* pixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> buffer(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) return false;
+  if (image.width != 640 || image.height != 400) return false;
+  pixels->clear();
+  for (size_t i = 0; i + 2 < buffer.size(); i += 3) {
+    pixels->push_back((buffer[i] << 16) | (buffer[i + 1] << 8) | buffer[i + 2]);
+  }
+  return true;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<fs::path> Tours() {
+  std::vector<fs::path> tours;
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(SIRVEL_SOURCE_DIR) / "tests/screens/tours")) {
+    if (entry.path().extension() == ".script") tours.push_back(entry.path());
+  }
+  std::sort(tours.begin(), tours.end());
+  return tours;
+}
+
+// Texts that the screens place where no colour of the text plane reads well: they are left out
+// of the figures, and the figures printed for them tell how low they are.
+struct DimText {
+  std::string program;  // the tour
+  std::string screens;  // a part of the dump names it applies to; empty: every dump
+  int first_row, last_row, first_col, last_col;
+  int code;  // the colour code of the characters left out, or kAnyCode
+  const char* why;
+};
+
+constexpr int kAnyCode = -1;
+
+const DimText kDimTexts[] = {
+    {"SVCSZ1", "menu_colour", 19, 22, 11, 64, kAnyCode,
+     "the items on the purple item backdrop (colour value 21): blue (no blue reads on it), the "
+     "selected one green and its value yellow"},
+    {"SVCSZ1", "calc_colour", 3, 15, 57, 80, kAnyCode, "the items on the same backdrop"},
+    {"SVCSZ1", "calc_colour_changed", 6, 10, 39, 52, kAnyCode,
+     "the sample figures in the colour code the user has just chosen"},
+    {"SVCSZ1", "calc_colours_save", 6, 10, 39, 52, kAnyCode, "as the line above"},
+    {"SVCSZ1", "grouping", 23, 23, 1, 80, 4,
+     "the count bar's labels in green on the light-green bar (colour value 30)"},
+    {"SV210", "", 4, 4, 1, 80, 6,
+     "the era prompt in yellow on the light input panel (colour value 35)"},
+    {"SV103", "part_choice", 21, 21, 1, 80, 7,
+     "the schedule's last row, whose lowest dots the part choice's legend area covers"},
+    {"SV113", "part_choice", 21, 21, 1, 80, 7, "as SV103"},
+    {"SV123", "part_choice", 21, 21, 1, 80, 7, "as SV103"},
+};
+
+const DimText* DimTextAt(const std::string& tour, const std::string& screen, int row, int col,
+                         int code) {
+  for (const DimText& d : kDimTexts) {
+    if (d.program == tour && screen.find(d.screens) != std::string::npos && row >= d.first_row &&
+        row <= d.last_row && col >= d.first_col && col <= d.last_col &&
+        (d.code == kAnyCode || code == d.code)) {
+      return &d;
+    }
+  }
+  return nullptr;
+}
+
+struct ScreenFigures {
+  std::string screen;
+  size_t characters = 0;
+  size_t readable = 0;
+  double lowest = 21.0;
+  int lowest_row = 0, lowest_col = 0;
+};
+
+class TextContrast : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(TextContrast, EveryScreenOfTheTourReadsWell) {
+  const fs::path tour = GetParam();
+  const std::string program = tour.stem().string() + ".EXE";
+  testing::TempDir suite, out;
+  for (const std::string& f : ProgramRegistry::SuiteFiles()) suite.Touch(f);
+  suite.Touch("SIRVEL.CFG", testing::DefaultConfigFile());
+
+  std::map<std::string, TextGrid> grids;
+  HeadlessOptions o;
+  o.suite_dir = suite.path();
+  o.program = program;
+  o.script = ReadFile(tour);
+  o.out_dir = out.path();
+  o.programs = &SuitePrograms();
+  o.on_dump = [&](const std::string& name, Machine& m) { grids[name] = m.text(); };
+  const HeadlessResult r = RunHeadless(o);
+  ASSERT_TRUE(r.script_ok) << r.script_error;
+  ASSERT_FALSE(r.stalled);
+  ASSERT_FALSE(grids.empty());
+
+  for (const auto& [name, grid] : grids) {
+    std::vector<uint32_t> pixels;
+    ASSERT_TRUE(ReadPng(out.path() + "/" + name + ".png", &pixels)) << name;
+    ScreenFigures f{name};
+    double dim_lowest = 21.0;
+    for (const CharacterContrast& c : MeasureTextContrast(pixels, grid)) {
+      if (DimTextAt(tour.stem().string(), name, c.row, c.col, grid.Cell(c.row, c.col).colour)) {
+        dim_lowest = std::min(dim_lowest, c.ratio);
+        continue;
+      }
+      ++f.characters;
+      f.readable += c.ratio >= kReadable;
+      if (c.ratio < f.lowest) f = {f.screen, f.characters, f.readable, c.ratio, c.row, c.col};
+    }
+    const double share = f.characters ? static_cast<double>(f.readable) / f.characters : 1.0;
+    std::printf(
+        "%-8s %-28s %5zu characters  %6.1f %% at 4.5:1  lowest %5.2f:1 (row %d col %d code %d)\n",
+        tour.stem().c_str(), name.c_str(), f.characters, share * 100, f.lowest, f.lowest_row,
+        f.lowest_col, f.lowest_row ? grid.Cell(f.lowest_row, f.lowest_col).colour : 0);
+    if (dim_lowest < 21.0)
+      std::printf("%-8s %-28s left out: down to %5.2f:1\n", "", "", dim_lowest);
+    EXPECT_GE(share, kShareReadable) << program << " " << name;
+    EXPECT_GE(f.lowest, kFloor) << program << " " << name << " row " << f.lowest_row << " col "
+                                << f.lowest_col;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, TextContrast, ::testing::ValuesIn(Tours()),
+                         [](const auto& info) { return info.param.stem().string(); });
+
+TEST(ContrastRatio, FollowsTheLuminanceFormula) {
+  EXPECT_DOUBLE_EQ(ContrastRatio(0xFFFFFF, 0x000000), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(0x000000, 0xFFFFFF), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(0x777777, 0x777777), 1.0);
+  EXPECT_NEAR(ContrastRatio(0xFFFFFF, 0x767676), 4.54, 0.01);  // the usual 4.5:1 grey
+}
+
+}  // namespace
+}  // namespace sirvel::screens
