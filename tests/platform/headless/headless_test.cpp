@@ -42,7 +42,9 @@ class EchoProgram : public Program {
       was_down = mouse.left;
       if (k.empty()) continue;
       if (k == Text(1, 27)) rt_.EndProgram();
-      if (k[0] == 0) {
+      if (k == key::Extended(key::kHome)) {  // shows or hides the text cursor where it stands
+        rt_.machine().text().SetCursorShown(!rt_.machine().text().CursorShown());
+      } else if (k[0] == 0) {
         rt_.PrintStr("<" + std::to_string(static_cast<int>(k[1])) + ">");
       } else {
         rt_.PrintStr(k);
@@ -110,6 +112,24 @@ TEST_F(HeadlessTest, JapaneseTextIsTypedOnlyWhileJapaneseInputIsOn) {
   EXPECT_EQ(Row(r.dumps["typed"], 10), "ab");
 }
 
+// The dump's cursor line and whatever follows it but the final line feed.
+std::string CursorLine(const std::string& dump) {
+  const size_t start = dump.rfind("\ncursor: ") + 1;
+  return dump.substr(start, dump.size() - 1 - start);
+}
+
+TEST_F(HeadlessTest, EveryDumpEndsWithWhereTheTextCursorStandsAndWhetherItIsShown) {
+  TempDir out;
+  HeadlessResult r = Play(
+      "dump start\ntype 12\nkey HOME\ndump shown\nkey HOME\ntype 3\n"
+      "dump hidden\nkey ESC\n",
+      out.path());
+  EXPECT_EQ(CursorLine(r.dumps["start"]), "cursor: row 10 col 1 hidden");
+  EXPECT_EQ(CursorLine(r.dumps["shown"]), "cursor: row 10 col 3 shown");
+  EXPECT_EQ(CursorLine(r.dumps["hidden"]), "cursor: row 10 col 4 hidden");
+  EXPECT_EQ(out.Read("shown.txt"), r.dumps["shown"]);
+}
+
 TEST_F(HeadlessTest, BadScriptLinesAreReportedWithTheirLineNumber) {
   HeadlessResult r = Play("key RET\nkey NOPE\n");
   EXPECT_FALSE(r.script_ok);
@@ -121,8 +141,8 @@ TEST_F(HeadlessTest, BadScriptLinesAreReportedWithTheirLineNumber) {
 TEST_F(HeadlessTest, DumpsAreWrittenAsPngAndTextBesideThePrinterAndOutcome) {
   TempDir out;
   HeadlessResult r = Play("dump start\nkey ESC\n", out.path());
-  for (const char* f : {"start.png", "start.txt", "end.png", "end.txt", "printer.txt",
-                        "outcome.txt"}) {
+  for (const char* f :
+       {"start.png", "start.txt", "end.png", "end.txt", "printer.txt", "outcome.txt"}) {
     EXPECT_TRUE(std::filesystem::exists(out.path() + "/" + f)) << f;
   }
   EXPECT_EQ(out.Read("start.png").substr(1, 3), "PNG");
