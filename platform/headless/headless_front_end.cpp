@@ -19,9 +19,12 @@ constexpr long kStallPolls = 200000;
 std::string TakeUtf8Char(std::string& s) {
   size_t n = 1;
   const unsigned char c = static_cast<unsigned char>(s[0]);
-  if (c >= 0xF0) n = 4;
-  else if (c >= 0xE0) n = 3;
-  else if (c >= 0xC0) n = 2;
+  if (c >= 0xF0)
+    n = 4;
+  else if (c >= 0xE0)
+    n = 3;
+  else if (c >= 0xC0)
+    n = 2;
   n = std::min(n, s.size());
   std::string ch = s.substr(0, n);
   s.erase(0, n);
@@ -97,13 +100,20 @@ void HeadlessFrontEnd::Poll(Machine& machine, PollReason reason) {
   }
 
   if (reason == PollReason::kMouse) {
-    // A loop that polls only the mouse (waiting for a release) is fed mouse events only, each
-    // after the program has seen the one before.
-    if (next_ < events_.size() && pending_type_.empty() && mouse_event_seen &&
-        FeedMouse(machine, events_[next_])) {
+    if (!mouse_event_seen) return;
+    // A loop that polls only the mouse (waiting for a release) is fed mouse events, each after
+    // the program has seen the one before.
+    if (next_ < events_.size() && pending_type_.empty() && FeedMouse(machine, events_[next_])) {
       ++next_;
       MarkEvent(reason);
+      return;
     }
+    // While the button is held, such a loop waits for the release: the keys, characters and
+    // dumps before it in the script come now, as the user types with the button down (the
+    // keys wait in the buffer until the program reads them). When the script runs out, the
+    // program goes on waiting for a release that never comes, and the run ends as stalled.
+    const bool only_mouse_polls = empty_key_polls_ == 0;
+    if (mouse.left && only_mouse_polls) FeedNext(machine, reason, /*end_with_script=*/false);
     return;
   }
 
@@ -112,12 +122,16 @@ void HeadlessFrontEnd::Poll(Machine& machine, PollReason reason) {
   // redraws); it is waiting once it polls again. The next event, and a dump, come then, so a
   // dump shows the screen as the user would see it while the program waits.
   if (++empty_key_polls_ < 2) return;
+  FeedNext(machine, reason, /*end_with_script=*/true);
+}
+
+void HeadlessFrontEnd::FeedNext(Machine& machine, PollReason reason, bool end_with_script) {
   for (;;) {
     if (!pending_type_.empty()) {
       const std::string ch = TakeUtf8Char(pending_type_);
       const Text sj = Utf8ToSjis(ch);
-      // Double-byte text comes through the input method, which only listens while the
-      // program has Japanese input switched on.
+      // Double-byte text comes through the input method, which only listens while Japanese
+      // input is switched on (by the program or by the user's key).
       if (sj.size() == 1 || machine.kanji_input()) {
         machine.keyboard().Push(sj);
         MarkEvent(reason);
@@ -126,6 +140,7 @@ void HeadlessFrontEnd::Poll(Machine& machine, PollReason reason) {
       continue;
     }
     if (next_ >= events_.size()) {
+      if (!end_with_script) return;
       ended_ = true;
       Dump(machine, "end");
       throw ShutdownRequest{};
@@ -136,6 +151,10 @@ void HeadlessFrontEnd::Poll(Machine& machine, PollReason reason) {
         machine.keyboard().Push(ev.key);
         MarkEvent(reason);
         return;
+      case ScriptEvent::Kind::kKanjiSwitch:
+        // The user's key for the input method: no key reaches the program.
+        machine.SetKanjiInput(!machine.kanji_input());
+        continue;
       case ScriptEvent::Kind::kType:
         pending_type_ = ev.text;
         continue;

@@ -33,6 +33,9 @@ class HeadlessFrontEnd : public FrontEnd {
 
  private:
   bool FeedMouse(Machine& machine, const ScriptEvent& ev);
+  // Feeds the script's next character or event, dumping on the way; at the script's end, ends
+  // the run or (`end_with_script` false) leaves the program polling.
+  void FeedNext(Machine& machine, PollReason reason, bool end_with_script);
   void MarkEvent(PollReason fed_at);  // an event was fed: the program has to see it before the next
   std::vector<ScriptEvent> events_;
   std::string out_dir_;
@@ -40,8 +43,8 @@ class HeadlessFrontEnd : public FrontEnd {
   std::string pending_type_;  // the rest of a `type` line, fed a character at a time
   bool click_pending_release_ = false;
   int key_polls_while_pressed_ = 0;
-  long mouse_polls_ = 0;  // polls of the mouse so far
-  long mouse_mark_ = -1;  // mouse_polls_ when the last event was fed
+  long mouse_polls_ = 0;     // polls of the mouse so far
+  long mouse_mark_ = -1;     // mouse_polls_ when the last event was fed
   int empty_key_polls_ = 0;  // key polls that found nothing since the last event
   long idle_polls_ = 0;
   bool ended_ = false;
@@ -49,13 +52,13 @@ class HeadlessFrontEnd : public FrontEnd {
 };
 
 struct HeadlessOptions {
-  std::string suite_dir;       // the programs' current directory
+  std::string suite_dir;  // the programs' current directory
   std::string program = "SIRVEL2.EXE";
-  std::string script;          // the script's text
-  std::string out_dir;         // where the dumps go; empty: memory only
+  std::string script;   // the script's text
+  std::string out_dir;  // where the dumps go; empty: memory only
   std::string date = "2026-12-21";
   bool mouse_present = true;
-  Text version_tag;            // the shared block handed to the first program
+  Text version_tag;  // the shared block handed to the first program
   const ProgramRegistry* programs = nullptr;
   std::function<void(const std::string& name, Machine&)> on_dump;
 };
@@ -69,7 +72,7 @@ struct HeadlessResult {
   Text printer;              // what was printed, Shift-JIS
   std::string printer_utf8;  // the same as UTF-8
   int beeps = 0;
-  bool stalled = false;      // the program polled on and on with nothing left to feed
+  bool stalled = false;  // the program polled on and on with nothing left to feed
 };
 
 // Runs a program of the suite headless: plays the script, dumps "end" when the program or the

@@ -54,6 +54,8 @@ std::string ScreenText(Machine& machine) {
         << text << "\n";
     i = j;
   }
+  out << "cursor: row " << grid.CursorRow() << " col " << grid.CursorCol() << " "
+      << (grid.CursorShown() ? "shown" : "hidden") << "\n";
   return out.str();
 }
 

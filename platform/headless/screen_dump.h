@@ -8,7 +8,8 @@ namespace sirvel {
 
 // The text form of the screen: a header line (program, beeps), the 25 text rows as shown
 // ("NN|" and the row, trailing blanks cut), then every text drawn on the graphics plane that is
-// still visible, one a line: "(x,y) fg=F bg=B text".
+// still visible, one a line: "(x,y) fg=F bg=B text", and last the text cursor:
+// "cursor: row R col C shown" (or "hidden").
 std::string ScreenText(Machine& machine);
 // Writes DIR/NAME.png and DIR/NAME.txt.
 bool DumpScreen(Machine& machine, const std::string& dir, const std::string& name);

@@ -54,15 +54,19 @@ bool ParseScript(const std::string& source, std::vector<ScriptEvent>* events, st
       ev.kind = ScriptEvent::Kind::kKey;
       std::string name = rest;
       while (!name.empty() && name.back() == ' ') name.pop_back();
-      ev.key = KeyTextForName(name);
-      if (ev.key.empty()) return fail("unknown key '" + name + "'");
+      if (name == "KANJI") {
+        ev.kind = ScriptEvent::Kind::kKanjiSwitch;
+      } else {
+        ev.key = KeyTextForName(name);
+        if (ev.key.empty()) return fail("unknown key '" + name + "'");
+      }
     } else if (verb == "type") {
       ev.kind = ScriptEvent::Kind::kType;
       ev.text = rest;
       if (ev.text.empty()) return fail("type needs a text");
     } else if (verb == "move" || verb == "press" || verb == "release" || verb == "click") {
-      ev.kind = verb == "move"    ? ScriptEvent::Kind::kMove
-                : verb == "press" ? ScriptEvent::Kind::kPress
+      ev.kind = verb == "move"      ? ScriptEvent::Kind::kMove
+                : verb == "press"   ? ScriptEvent::Kind::kPress
                 : verb == "release" ? ScriptEvent::Kind::kRelease
                                     : ScriptEvent::Kind::kClick;
       std::istringstream xy(rest);

@@ -32,6 +32,12 @@ void MouseDriver::MoveTo(int nx, int ny) {
 }
 
 void MouseDriver::SetLeft(bool down) {
+  if (left_held_over && !down) {
+    // The end of a press the program never saw: no edge for it either.
+    left = false;
+    left_held_over = false;
+    return;
+  }
   SetButton(*this, 0, left, down);
 }
 

@@ -6,9 +6,14 @@ namespace sirvel {
 
 class MouseDriver {
  public:
-  bool present = true;  // false: no driver installed (function 0 answers AX = 0)
-  int x = 0, y = 0;     // dots
-  bool left = false, right = false;
+  bool present = true;               // false: no driver installed (function 0 answers AX = 0)
+  int x = 0, y = 0;                  // dots
+  bool left = false, right = false;  // the buttons as the front end feeds them
+  // The left button is held by a press that began before the running program got the machine
+  // (in the program it replaced, or before a child it ran returned). The driver reports the
+  // button up until it is let go: on the real machine loading a program outlasted a click, so
+  // a program never saw the click that started it.
+  bool left_held_over = false;
   bool pointer_visible = false;  // function 1 / 2
   int buttons = 2;
   // Press and release counters and positions of functions 5 and 6, per button (0 left, 1 right).
@@ -23,6 +28,10 @@ class MouseDriver {
   void MoveTo(int nx, int ny);
   void SetLeft(bool down);
   void SetRight(bool down);
+  // A program starts or gets the machine back: a left press held now is not its own.
+  void HoldOverLeftPress() { left_held_over = left; }
+  // The left button as the driver reports it to the program.
+  bool LeftReported() const { return left && !left_held_over; }
 };
 
 }  // namespace sirvel

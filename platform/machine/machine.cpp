@@ -20,8 +20,7 @@ std::string UpperTrimmed(const std::string& name) {
 
 }  // namespace
 
-Machine::Machine(MachineOptions options)
-    : options_(std::move(options)), dos_(options_.suite_dir) {
+Machine::Machine(MachineOptions options) : options_(std::move(options)), dos_(options_.suite_dir) {
   mouse_.present = options_.mouse_present;
   pc98_ = std::make_unique<pc98::Bios>(*this);
 }
@@ -45,6 +44,7 @@ RunOutcome Machine::RunChild(const std::string& file) {
   const std::string caller = current_;
   RunOutcome out = RunChain(file);  // a ShutdownRequest passes on to the caller's Run
   current_ = caller;
+  mouse_.HoldOverLeftPress();  // a press held now began before the caller got the machine back
   return out;
 }
 
@@ -66,6 +66,9 @@ RunOutcome Machine::RunChain(std::string file) {
       return out;
     }
     current_ = name;
+    // A press held now began in the program before; the new one sees the button up until it
+    // is let go.
+    mouse_.HoldOverLeftPress();
     if (options_.front_end) options_.front_end->ProgramStarted(*this, name);
     try {
       Runtime rt(*this, name);

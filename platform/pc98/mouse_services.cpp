@@ -15,7 +15,7 @@ int16_t Signed(uint16_t v) {
 }
 
 uint16_t Buttons(const sirvel::MouseDriver& m) {
-  return static_cast<uint16_t>((m.left ? 1 : 0) | (m.right ? 2 : 0));
+  return static_cast<uint16_t>((m.LeftReported() ? 1 : 0) | (m.right ? 2 : 0));
 }
 
 }  // namespace

@@ -62,6 +62,21 @@ TEST_F(ExternalProgramsTest, WithoutAFileEveryEntryIsUnregisteredAndTheFirstWrit
   EXPECT_EQ(Config(), expected.bytes() + Record3({"calc.sh", "", "", ""}, {"Calc", "", "", ""}));
 }
 
+TEST_F(ExternalProgramsTest, AJapaneseLabelIsTypedWithTheUsersKanjiKeyAndSavedInShiftJis) {
+  // Japanese input is off until the user's key switches it on: the first word is lost.
+  Play(std::string("type 3\ntype calc.sh\nkey RET\ntype 計算\nkey KANJI\ndump on\n") +
+       "type 外部１\nkey KANJI\ndump off\nkey RET\n" + Repeat(kSkip, 3) + "type Y\ntype 0\n");
+  EXPECT_TRUE(At("on").kanji_input);
+  EXPECT_EQ(At("on").At(9, 69, 8), "        ");
+  EXPECT_FALSE(At("off").kanji_input);
+  EXPECT_EQ(At("off").At(9, 69, 8), "外部１  ");
+  const std::string label = RecordOf(Config(), 3).substr(34, 10);
+  EXPECT_EQ(label, std::string("\x8a\x4f"  // 外
+                               "\x95\x94"  // 部
+                               "\x82\x50"  // １
+                               "    "));
+}
+
 TEST_F(ExternalProgramsTest, ACommandWithoutALabelIsRefusedUntilOneIsTyped) {
   HeadlessResult r = Play(std::string("type 3\ntype edit\nkey RET\nkey RET\ndump refused\n") +
                           "key RET\ndump again\ntype ABCDEFGHIJ\nkey RET\ndump accepted\n" +

@@ -30,7 +30,11 @@ struct Shot {
   GraphicsPlane g;
   TextGrid t;
   int beeps = 0;
-  std::string dump;  // the text dump, with the graphics texts
+  std::string dump;  // the text dump, with the graphics texts and the cursor line
+
+  // The dump without its last line, the text cursor's: what the screen shows when a hidden
+  // cursor may have moved.
+  std::string Screen() const { return dump.substr(0, dump.rfind("cursor: ")); }
 
   // Text row `row` as UTF-8, trailing blanks cut.
   std::string Row(int row) const {

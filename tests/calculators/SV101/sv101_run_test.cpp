@@ -235,7 +235,7 @@ TEST_F(Sv101Run, CannotRepayOffersOnlyRecalculationMenuAndEnd) {
   EXPECT_EQ(s.Colour(9, 14), kColourError);
   EXPECT_EQ(s.beeps, 2);
   EXPECT_EQ(s.Buttons(), calculator_run::kCannotRepayButtons);
-  EXPECT_EQ(At("still").dump, s.dump);
+  EXPECT_EQ(At("still").Screen(), s.Screen());
   EXPECT_EQ(external_runs_, 0);
   EXPECT_EQ(At("input").Row(9), "");
   EXPECT_TRUE(At("input").CursorShownAt(6, 50));

@@ -184,7 +184,7 @@ TEST_F(Sv103Run, APrincipalThatIsNotRepaidRefusesTheLoan) {
   EXPECT_EQ(s.Colour(12, 14), kColourError);
   EXPECT_EQ(s.beeps, 2);
   EXPECT_EQ(s.Buttons(), calculator_run::kCannotRepayButtons);
-  EXPECT_EQ(At("still").dump, s.dump);
+  EXPECT_EQ(At("still").Screen(), s.Screen());
   EXPECT_EQ(At("input").Row(12), "");
   EXPECT_TRUE(At("input").CursorShownAt(6, 50));
   EXPECT_EQ(At("passes").Row(18), "        総返済金／借入金     1.00（倍）");

@@ -57,7 +57,7 @@ TEST_F(Sv103Run, WithBothPartsTheUserChoosesAndOnlyRetAndSpaceAnswer) {
   const Shot& c = At("choice");
   EXPECT_THAT(c.Buttons(), ElementsAre("192,336 月別回数:RET", "304,336 期別回数:Spc"));
   EXPECT_EQ(c.Row(12), At("results").Row(12));  // asked over the results
-  EXPECT_EQ(At("ignored").dump, c.dump);
+  EXPECT_EQ(At("ignored").Screen(), c.Screen());
   EXPECT_EQ(external_runs_, 0);
   EXPECT_EQ(At("monthly").Row(3), ScreenHeader(kMonthlyHeader));
   ExpectRowsShown(At("monthly"), FindExpectedPart(8000000, 3, 1200), 1, 18);

@@ -109,7 +109,7 @@ TEST_F(Sv113Schedule, ThePartChoiceIsAskedOnlyWhenBothPartsAreAboveZero) {
   const Shot& c = At("choice");
   EXPECT_THAT(c.Buttons(), ElementsAre("192,336 月別回数:RET", "304,336 期別回数:Spc"));
   EXPECT_EQ(c.Row(3), "");  // no schedule yet, no prompt
-  EXPECT_EQ(At("still").dump, c.dump);
+  EXPECT_EQ(At("still").Screen(), c.Screen());
   EXPECT_EQ(external_runs_, 0);
   EXPECT_EQ(At("bonus").Row(3), "    " + Trimmed(kBonusHeader));
   EXPECT_EQ(At("bonus").Row(4), "    " + Find("10000003", "B").rows[0]);

@@ -42,7 +42,9 @@ class EchoProgram : public Program {
       was_down = mouse.left;
       if (k.empty()) continue;
       if (k == Text(1, 27)) rt_.EndProgram();
-      if (k[0] == 0) {
+      if (k == key::Extended(key::kHome)) {  // shows or hides the text cursor where it stands
+        rt_.machine().text().SetCursorShown(!rt_.machine().text().CursorShown());
+      } else if (k[0] == 0) {
         rt_.PrintStr("<" + std::to_string(static_cast<int>(k[1])) + ">");
       } else {
         rt_.PrintStr(k);
@@ -54,16 +56,55 @@ class EchoProgram : public Program {
   Runtime& rt_;
 };
 
+// Reads a key and the mouse in turn and echoes keys on row 10. A press is marked "down" on
+// row 11; the program then waits for the release reading the mouse only, as a button of the
+// suite's screens does, and marks "up".
+class HoldProgram : public Program {
+ public:
+  explicit HoldProgram(Runtime& rt) : rt_(rt) {}
+  void Run() override {
+    MouseDriver& mouse = rt_.machine().mouse();
+    for (;;) {
+      const Text k = rt_.ReadKey();
+      rt_.machine().Poll(PollReason::kMouse);
+      if (mouse.LeftReported()) {
+        Mark("down");
+        do {
+          rt_.machine().Poll(PollReason::kMouse);
+        } while (mouse.LeftReported());
+        Mark("up");
+      }
+      if (k.empty()) continue;
+      if (k == Text(1, 27)) rt_.EndProgram();
+      rt_.SetCursor(10, echo_col_);
+      rt_.PrintStr(k[0] == 0 ? "<" + std::to_string(static_cast<int>(k[1])) + ">" : k);
+      echo_col_ = rt_.CursorCol();
+    }
+  }
+
+ private:
+  void Mark(const std::string& what) {
+    rt_.SetCursor(11, mark_col_);
+    rt_.PrintStr(what + " ");
+    mark_col_ = rt_.CursorCol();
+  }
+  Runtime& rt_;
+  int echo_col_ = 1, mark_col_ = 1;
+};
+
 class HeadlessTest : public ::testing::Test {
  protected:
   HeadlessTest() {
     registry_.Add("ECHO.EXE", [](Runtime& rt) { return std::make_unique<EchoProgram>(rt); });
+    registry_.Add("HOLD.EXE", [](Runtime& rt) { return std::make_unique<HoldProgram>(rt); });
     dir_.Touch("ECHO.EXE");
+    dir_.Touch("HOLD.EXE");
   }
-  HeadlessResult Play(const std::string& script, const std::string& out_dir = "") {
+  HeadlessResult Play(const std::string& script, const std::string& out_dir = "",
+                      const std::string& program = "ECHO.EXE") {
     HeadlessOptions o;
     o.suite_dir = dir_.path();
-    o.program = "ECHO.EXE";
+    o.program = program;
     o.script = script;
     o.out_dir = out_dir;
     o.programs = &registry_;
@@ -110,6 +151,57 @@ TEST_F(HeadlessTest, JapaneseTextIsTypedOnlyWhileJapaneseInputIsOn) {
   EXPECT_EQ(Row(r.dumps["typed"], 10), "ab");
 }
 
+TEST_F(HeadlessTest, TheKanjiKeySwitchesJapaneseInputOnAndOffForTyping) {
+  HeadlessResult r = Play(
+      "type a日b\nkey KANJI\ndump on\ntype c日本d\nkey KANJI\ndump off\ntype e語f\n"
+      "dump typed\n");
+  ASSERT_TRUE(r.script_ok) << r.script_error;
+  EXPECT_EQ(Row(r.dumps["on"], 10), "ab");
+  EXPECT_EQ(Row(r.dumps["off"], 10), "abc日本d");
+  EXPECT_EQ(Row(r.dumps["typed"], 10), "abc日本def");
+}
+
+// The dump's cursor line and whatever follows it but the final line feed.
+std::string CursorLine(const std::string& dump) {
+  const size_t start = dump.rfind("\ncursor: ") + 1;
+  return dump.substr(start, dump.size() - 1 - start);
+}
+
+TEST_F(HeadlessTest, EveryDumpEndsWithWhereTheTextCursorStandsAndWhetherItIsShown) {
+  TempDir out;
+  HeadlessResult r = Play(
+      "dump start\ntype 12\nkey HOME\ndump shown\nkey HOME\ntype 3\n"
+      "dump hidden\nkey ESC\n",
+      out.path());
+  EXPECT_EQ(CursorLine(r.dumps["start"]), "cursor: row 10 col 1 hidden");
+  EXPECT_EQ(CursorLine(r.dumps["shown"]), "cursor: row 10 col 3 shown");
+  EXPECT_EQ(CursorLine(r.dumps["hidden"]), "cursor: row 10 col 4 hidden");
+  EXPECT_EQ(out.Read("shown.txt"), r.dumps["shown"]);
+}
+
+TEST_F(HeadlessTest, DumpsAndKeysComeWhileTheButtonIsHeldAndTheKeysWaitForTheProgram) {
+  HeadlessResult r = Play(
+      "press 100 200\ndump held\nkey F1\ntype y\ndump still_held\nrelease 100 200\n"
+      "dump released\nkey ESC\n",
+      "", "HOLD.EXE");
+  ASSERT_TRUE(r.script_ok) << r.script_error;
+  EXPECT_FALSE(r.stalled);
+  EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kEnded);
+  EXPECT_EQ(Row(r.dumps["held"], 11), "down");
+  // The program waits for the release: the keys typed meanwhile wait in the buffer.
+  EXPECT_EQ(Row(r.dumps["still_held"], 11), "down");
+  EXPECT_EQ(Row(r.dumps["still_held"], 10), "");
+  EXPECT_EQ(Row(r.dumps["released"], 11), "down up");
+  EXPECT_EQ(Row(r.dumps["released"], 10), "<59>y");
+}
+
+TEST_F(HeadlessTest, AScriptThatEndsWithTheButtonHeldLeavesTheProgramWaitingAndSaysSo) {
+  HeadlessResult r = Play("press 100 200\ndump held\n", "", "HOLD.EXE");
+  EXPECT_TRUE(r.stalled);
+  EXPECT_EQ(Row(r.dumps["held"], 11), "down");
+  EXPECT_EQ(Row(r.dumps["end"], 11), "down");
+}
+
 TEST_F(HeadlessTest, BadScriptLinesAreReportedWithTheirLineNumber) {
   HeadlessResult r = Play("key RET\nkey NOPE\n");
   EXPECT_FALSE(r.script_ok);
@@ -121,8 +213,8 @@ TEST_F(HeadlessTest, BadScriptLinesAreReportedWithTheirLineNumber) {
 TEST_F(HeadlessTest, DumpsAreWrittenAsPngAndTextBesideThePrinterAndOutcome) {
   TempDir out;
   HeadlessResult r = Play("dump start\nkey ESC\n", out.path());
-  for (const char* f : {"start.png", "start.txt", "end.png", "end.txt", "printer.txt",
-                        "outcome.txt"}) {
+  for (const char* f :
+       {"start.png", "start.txt", "end.png", "end.txt", "printer.txt", "outcome.txt"}) {
     EXPECT_TRUE(std::filesystem::exists(out.path() + "/" + f)) << f;
   }
   EXPECT_EQ(out.Read("start.png").substr(1, 3), "PNG");

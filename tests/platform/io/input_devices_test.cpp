@@ -73,5 +73,27 @@ TEST(MouseDriver, ButtonsCountEdgesAndKeepWhereTheyHappened) {
   EXPECT_EQ(mouse.press_y[1], 60);
 }
 
+TEST(MouseDriver, APressHeldOverReadsUpUntilItsReleaseAndLeavesNoEdge) {
+  MouseDriver mouse;
+  mouse.HoldOverLeftPress();  // nothing held: nothing to hold over
+  mouse.SetLeft(true);
+  EXPECT_TRUE(mouse.LeftReported());
+  mouse.HoldOverLeftPress();
+  mouse.HoldOverLeftPress();  // a second start while still held
+  EXPECT_FALSE(mouse.LeftReported());
+  mouse.SetLeft(true);  // the front end still feeds it down
+  EXPECT_FALSE(mouse.LeftReported());
+  mouse.MoveTo(30, 40);
+  mouse.SetLeft(false);
+  EXPECT_FALSE(mouse.LeftReported());
+  EXPECT_EQ(mouse.release_count[0], 0);  // the release of a press the program never saw
+  mouse.SetLeft(true);                   // the next press is the program's own
+  EXPECT_TRUE(mouse.LeftReported());
+  EXPECT_EQ(mouse.press_count[0], 2);
+  mouse.SetLeft(false);
+  EXPECT_EQ(mouse.release_count[0], 1);
+  EXPECT_EQ(mouse.release_x[0], 30);
+}
+
 }  // namespace
 }  // namespace sirvel

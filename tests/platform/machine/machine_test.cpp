@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/pc98/bios.h"
 #include "platform/runtime.h"
 #include "tests/support/temp_dir.h"
 
@@ -112,6 +113,50 @@ TEST_F(MachineTest, AShellCommandRunsInTheSuiteDirectoryAndIsWaitedFor) {
   });
   Run("CALC.EXE");
   EXPECT_EQ(log_.lines, std::vector<std::string>{"marker there"});
+}
+
+// The left button as a program reads it from the mouse driver (function 3, bit 0 of BX).
+bool LeftAsRead(Runtime& rt) {
+  pc98::Registers regs;
+  regs.ax = 3;
+  rt.machine().pc98().Interrupt(0x33, regs);
+  return (regs.bx & 1) != 0;
+}
+
+TEST_F(MachineTest, APressHeldAcrossAProgramStartOrAChildsReturnReadsUpUntilReleased) {
+  // The menu holds the button down and chains or runs a child; each program notes the button
+  // as it reads it at its start, then after a release and a new press of its own.
+  auto note = [](Runtime& rt, Log& log, const std::string& who) {
+    log.lines.push_back(who + (LeftAsRead(rt) ? " down" : " up"));
+  };
+  Add("MENU.EXE", [note](Runtime& rt, Log& log) {
+    rt.machine().mouse().SetLeft(true);
+    note(rt, log, "menu");
+    rt.RunShellCommand("CHILD");
+    note(rt, log, "menu back");
+    rt.machine().mouse().SetLeft(false);
+    rt.machine().mouse().SetLeft(true);
+    note(rt, log, "menu pressed again");
+    rt.ChainProgram("CALC.EXE");
+  });
+  Add("CHILD.EXE", [note](Runtime& rt, Log& log) {
+    note(rt, log, "child");
+    rt.machine().mouse().SetLeft(false);
+    rt.machine().mouse().SetLeft(true);  // pressed in the child, held as it ends
+    note(rt, log, "child pressed");
+  });
+  Add("CALC.EXE", [note](Runtime& rt, Log& log) {
+    note(rt, log, "calc");
+    rt.machine().mouse().SetLeft(false);
+    note(rt, log, "calc released");
+    rt.machine().mouse().SetLeft(true);
+    note(rt, log, "calc pressed");
+  });
+  EXPECT_EQ(Run("MENU.EXE").kind, RunOutcome::Kind::kEnded);
+  EXPECT_EQ(log_.lines,
+            (std::vector<std::string>{"menu down", "child up", "child pressed down", "menu back up",
+                                      "menu pressed again down", "calc up", "calc released up",
+                                      "calc pressed down"}));
 }
 
 TEST_F(MachineTest, ProgramFilesThatAreMissingOrNotBuiltStartNothing) {
