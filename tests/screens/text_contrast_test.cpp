@@ -5,7 +5,6 @@
 #include "tests/screens/text_contrast.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +17,7 @@
 
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/program.h"
+#include "tests/support/png_reading.h"
 #include "tests/support/sample_config.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,21 +29,6 @@ namespace fs = std::filesystem;
 constexpr double kReadable = 4.5;
 constexpr double kFloor = 3.0;
 constexpr double kShareReadable = 0.95;
-
-bool ReadPng(const std::string& path, std::vector<uint32_t>* pixels) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> buffer(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) return false;
-  if (image.width != 640 || image.height != 400) return false;
-  pixels->clear();
-  for (size_t i = 0; i + 2 < buffer.size(); i += 3) {
-    pixels->push_back((buffer[i] << 16) | (buffer[i + 1] << 8) | buffer[i + 2]);
-  }
-  return true;
-}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -135,8 +120,10 @@ TEST_P(TextContrast, EveryScreenOfTheTourReadsWell) {
   ASSERT_FALSE(grids.empty());
 
   for (const auto& [name, grid] : grids) {
-    std::vector<uint32_t> pixels;
-    ASSERT_TRUE(ReadPng(out.path() + "/" + name + ".png", &pixels)) << name;
+    testing::PngImage png;
+    ASSERT_TRUE(testing::ReadPng(out.path() + "/" + name + ".png", &png)) << name;
+    ASSERT_EQ(png.width * png.height, kScreenWidth * kScreenHeight) << name;
+    const std::vector<uint32_t>& pixels = png.pixels;
     ScreenFigures f{name};
     double dim_lowest = 21.0;
     for (const CharacterContrast& c : MeasureTextContrast(pixels, grid)) {

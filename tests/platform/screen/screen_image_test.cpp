@@ -1,7 +1,6 @@
 #include "platform/screen/screen_image.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include "platform/screen/glyphs.h"
 #include "platform/screen/text_colours.h"
+#include "tests/support/png_reading.h"
 
 namespace sirvel {
 namespace {
@@ -147,23 +147,6 @@ TEST_F(ComposeTest, CursorIsABlockOrScanLines) {
   EXPECT_EQ(ComposeScreen(plane, grid), plain);
 }
 
-// Reads a PNG back with libpng: width, height and RGB pixels.
-bool ReadPng(const std::string& path, int* w, int* h, std::vector<uint32_t>* pixels) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> buffer(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) return false;
-  *w = image.width;
-  *h = image.height;
-  pixels->clear();
-  for (size_t i = 0; i + 2 < buffer.size(); i += 3) {
-    pixels->push_back((buffer[i] << 16) | (buffer[i + 1] << 8) | buffer[i + 2]);
-  }
-  return true;
-}
-
 TEST_F(ComposeTest, PngHoldsTheComposedScreen) {
   plane.SetPalette(4, 27);
   plane.FillBox(100, 100, 200, 150, 4);
@@ -174,13 +157,12 @@ TEST_F(ComposeTest, PngHoldsTheComposedScreen) {
                       ("screen_test_" + std::to_string(getpid()) + ".png"))
                          .string();
   ASSERT_TRUE(WritePng(path, pixels, 640, 400));
-  int w = 0, h = 0;
-  std::vector<uint32_t> back;
-  ASSERT_TRUE(ReadPng(path, &w, &h, &back));
-  EXPECT_EQ(w, 640);
-  EXPECT_EQ(h, 400);
-  EXPECT_EQ(back, pixels);
-  EXPECT_EQ(At(back, 150, 120), 0x00FFFFu);
+  testing::PngImage back;
+  ASSERT_TRUE(testing::ReadPng(path, &back));
+  EXPECT_EQ(back.width, 640);
+  EXPECT_EQ(back.height, 400);
+  EXPECT_EQ(back.pixels, pixels);
+  EXPECT_EQ(At(back.pixels, 150, 120), 0x00FFFFu);
   std::filesystem::remove(path);
 
   EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", pixels, 640, 400));
