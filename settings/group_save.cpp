@@ -84,7 +84,7 @@ bool SaveProgramGroups(SettingsKit& kit, const ProgramAssignment& assignment,
   }
   const GroupSlotLists lists = BuildGroupSlotLists(assignment, programs);
   {
-    config::ConfigFile file(rt);
+    config::ConfigWriter file(rt);
     for (int g = 1; g <= kGroups; ++g) {
       const auto& slots = lists[g - 1];
       for (int part = 0; part < 3; ++part) {
@@ -103,7 +103,7 @@ bool SaveProgramGroups(SettingsKit& kit, const ProgramAssignment& assignment,
     }
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigWriter file(rt);
     for (int g = 1; g <= kGroups; ++g) {
       config::GroupFileRecord r;
       r.key = "PRF1";
@@ -113,14 +113,14 @@ bool SaveProgramGroups(SettingsKit& kit, const ProgramAssignment& assignment,
     }
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigWriter file(rt);
     config::GroupCountRecord r;
     r.key = "PRC1";
     r.counts = counts;
     file.Write(config::kGroupCountRecordNumber, config::Image(r));
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigWriter file(rt);
     const int first = config::kGroupAssignFirstRecordNumber;
     // Programs 16 to 23: the catalogue's last six and two entries that are always empty.
     file.Write(first, config::Image(config::GroupAssignRecord{

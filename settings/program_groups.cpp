@@ -94,11 +94,11 @@ void ProgramGroupsScreen::Run() {
 void ProgramGroupsScreen::ReadFile() {
   Runtime& rt = kit_.rt;
   {
-    config::ConfigFile file(rt);
+    config::ConfigReader file(rt);
     counts_ = config::ParseGroupCountRecord(file.Read(config::kGroupCountRecordNumber)).counts;
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigReader file(rt);
     const int first = config::kGroupAssignFirstRecordNumber;
     const Text letters_1 = config::ParseGroupAssignRecord(file.Read(first)).entries;
     const Text letters_2 = config::ParseGroupAssignRecord(file.Read(first + 1)).entries;
