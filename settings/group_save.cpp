@@ -18,7 +18,7 @@ const Text& DuplicateMessage(int group) {
 // Program p's number in column g of the position table, or the empty text when p is not in g.
 Text PositionEntry(const ProgramAssignment& a, int programs, int p, int g) {
   if (p > programs) return Text();
-  return GroupOfLetter(a.group[p]) == g ? a.number[p] : Text();
+  return GroupOfProgram(a, p) == g ? a.number[p] : Text();
 }
 
 // The slot (1 to 10) that a number stands for: "1" to "9" and "E" for ten; 0 for anything else.
