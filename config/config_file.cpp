@@ -2,19 +2,27 @@
 
 namespace sirvel::config {
 
-ConfigFile::ConfigFile(Runtime& rt) : rt_(rt) {
-  rt_.OpenFile(kFileName, kFileNumber, kRecordLength);
+ConfigReader::ConfigReader(Runtime& rt) : rt_(rt) {
+  rt_.OpenFile(kFileName, kFileNumber, kRecordLength, FileAccess::kRead);
 }
 
-ConfigFile::~ConfigFile() {
+ConfigReader::~ConfigReader() {
   rt_.CloseFile(kFileNumber);
 }
 
-Text ConfigFile::Read(int record) {
+Text ConfigReader::Read(int record) {
   return rt_.GetRecord(kFileNumber, record);
 }
 
-void ConfigFile::Write(int record, const Text& image) {
+ConfigWriter::ConfigWriter(Runtime& rt) : rt_(rt) {
+  rt_.OpenFile(kFileName, kFileNumber, kRecordLength, FileAccess::kReadWrite);
+}
+
+ConfigWriter::~ConfigWriter() {
+  rt_.CloseFile(kFileNumber);
+}
+
+void ConfigWriter::Write(int record, const Text& image) {
   rt_.PutRecord(kFileNumber, record, image);
 }
 
@@ -29,11 +37,11 @@ CalculatorRecords ReadCalculatorRecords(Runtime& rt) {
   }
   CalculatorRecords records;
   {
-    ConfigFile file(rt);
+    ConfigReader file(rt);
     records.colours = ParseCalcColourRecord(file.Read(kCalcColourRecordNumber));
   }
   {
-    ConfigFile file(rt);
+    ConfigReader file(rt);
     records.programs = ParseExtProgramRecord(file.Read(kExtProgramRecordNumber));
   }
   return records;

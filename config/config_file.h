@@ -3,23 +3,40 @@
 //
 // The file is opened by its bare name in the current directory as file number 1 with records
 // of 256 bytes, whole records are read or written, and it is closed again at once: no screen
-// keeps it open while it waits for the user. One ConfigFile object is one such open.
+// keeps it open while it waits for the user. One ConfigReader or ConfigWriter is one such open.
+//
+// A reader opens the file for reading only, so that a read-only SIRVEL.CFG still lets every
+// program start and run; only a save needs to write, and a save of a read-only file stops with
+// the platform's message for error 75, leaving the file as it was.
 #include "config/records.h"
 #include "platform/runtime.h"
 
 namespace sirvel::config {
 
-class ConfigFile {
+class ConfigReader {
  public:
-  // Opens the file (creating it empty when missing, as the run time does).
-  explicit ConfigFile(Runtime& rt);
+  // Opens the file for reading; it must be there (error 53 otherwise).
+  explicit ConfigReader(Runtime& rt);
   // Closes it, also when an error left the block early.
-  ~ConfigFile();
-  ConfigFile(const ConfigFile&) = delete;
-  ConfigFile& operator=(const ConfigFile&) = delete;
+  ~ConfigReader();
+  ConfigReader(const ConfigReader&) = delete;
+  ConfigReader& operator=(const ConfigReader&) = delete;
 
   // Record `record` (from 1), 256 bytes; a never-written record reads as blanks.
   Text Read(int record);
+
+ private:
+  Runtime& rt_;
+};
+
+class ConfigWriter {
+ public:
+  // Opens the file for writing (creating it empty when missing, as the run time does).
+  explicit ConfigWriter(Runtime& rt);
+  ~ConfigWriter();
+  ConfigWriter(const ConfigWriter&) = delete;
+  ConfigWriter& operator=(const ConfigWriter&) = delete;
+
   // Writes a whole record; the image is cut or blank-filled to 256 bytes.
   void Write(int record, const Text& image);
 

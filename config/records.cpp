@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "config/colour_ranges.h"
 #include "platform/io/record_file.h"
 #include "platform/text/numbers.h"
 
@@ -112,6 +113,7 @@ MenuSettingsRecord ParseMenuSettingsRecord(const Text& image) {
   MenuSettingsRecord r;
   r.version_tag = f[0];
   TakeNumbers(f, 1, r.colours);
+  for (int16_t& c : r.colours) c = ColourValueInRange(c);
   r.reserved = f[9];
   return r;
 }
@@ -128,6 +130,8 @@ CalcColourRecord ParseCalcColourRecord(const Text& image) {
   CalcColourRecord r;
   r.key = f[0];
   TakeNumbers(f, 1, r.colours);
+  for (size_t i = 0; i + 1 < r.colours.size(); ++i) r.colours[i] = ColourValueInRange(r.colours[i]);
+  r.colours.back() = NumberTextCodeInRange(r.colours.back());
   return r;
 }
 

@@ -5,7 +5,8 @@
 // are read at their full width, trailing blanks kept (the version text reaches the title bars
 // with its blanks, a label is compared with ten blanks as read). Number fields hold the
 // StrFromInt text of the value, left-aligned. A record that was never written reads as blanks,
-// which parse to blank texts and zeros.
+// which parse to blank texts and zeros. Colours read come out in their ranges
+// (config/colour_ranges.h), so no reader hands a damaged value to the palette.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -59,14 +60,16 @@ inline constexpr std::array<const char*, 21> kProgramFiles = {
 
 // ---- Records ----
 
-// Record 1: the version text, the eight menu colours and 11 bytes kept as they were read.
+// Record 1: the version text, the eight menu colours (0 to 63) and 11 bytes kept as they were
+// read.
 struct MenuSettingsRecord {
   Text version_tag;  // 20 bytes
   std::array<int16_t, 8> colours{};
   Text reserved;  // 11 bytes
 };
 
-// Record 2, key "SC": colour values for attributes 1 to 11, then the colour code of the figures.
+// Record 2, key "SC": colour values (0 to 63) for attributes 1 to 11, then the colour code
+// (0 to 13) of the figures.
 struct CalcColourRecord {
   Text key;  // 4 bytes
   std::array<int16_t, 12> colours{};

@@ -13,7 +13,7 @@ const Text& EndEntryTitle() {
 MenuConfig ReadMenuConfig(Runtime& rt) {
   MenuConfig c;
   {
-    config::ConfigFile file(rt);
+    config::ConfigReader file(rt);
     config::MenuSettingsRecord r =
         config::ParseMenuSettingsRecord(file.Read(config::kMenuSettingsRecordNumber));
     rt.Shared().version_tag = r.version_tag;
@@ -21,7 +21,7 @@ MenuConfig ReadMenuConfig(Runtime& rt) {
     c.colours = r.colours;
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigReader file(rt);
     for (int g = 1; g <= kGroups; ++g) {
       auto& titles = c.titles[g - 1];
       config::GroupTitleRecord first =
@@ -40,13 +40,13 @@ MenuConfig ReadMenuConfig(Runtime& rt) {
     }
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigReader file(rt);
     config::GroupNameRecord r =
         config::ParseGroupNameRecord(file.Read(config::kGroupNameRecordNumber));
     c.group_names = r.names;
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigReader file(rt);
     for (int g = 1; g <= kGroups; ++g) {
       config::GroupFileRecord r =
           config::ParseGroupFileRecord(file.Read(config::GroupFileRecordNumber(g)));
@@ -58,10 +58,6 @@ MenuConfig ReadMenuConfig(Runtime& rt) {
     c.files[g][kEntries - 1] = kEndFileMarker;
   }
   return c;
-}
-
-int PaletteValue(int16_t colour) {
-  return colour >= 0 && colour <= 63 ? colour : 0;
 }
 
 }  // namespace sirvel::menu

@@ -18,7 +18,7 @@ const Text& EndEntryTitle();
 
 struct MenuConfig {
   Text version_tag;                  // 20 bytes as read
-  std::array<int16_t, 8> colours{};  // MenuColour 1 to 8
+  std::array<int16_t, 8> colours{};  // MenuColour 1 to 8, each 0 to 63
   // [group 0-5][entry 0-10]: titles of 39 bytes and file fields of 10 bytes as read.
   std::array<std::array<Text, kEntries>, kGroups> titles;
   std::array<std::array<Text, kEntries>, kGroups> files;
@@ -29,10 +29,5 @@ struct MenuConfig {
 // next. The version text goes into the shared block right after record 1, before the rest is
 // read, so the calculators find the tag of this very read.
 MenuConfig ReadMenuConfig(Runtime& rt);
-
-// The colour value given to the palette for a menu colour as read. Only 0 to 63 are colours;
-// anything else can only come from a damaged file and is shown as 0, like a colour that was
-// never written.
-int PaletteValue(int16_t colour);
 
 }  // namespace sirvel::menu

@@ -1,5 +1,5 @@
 // The menu screen: the frame with its fixed buttons, the group buttons and the list.
-#include "menu/display_text.h"
+#include "config/drawable_text.h"
 #include "menu/hit_boxes.h"
 #include "menu/menu_program.h"
 
@@ -67,7 +67,7 @@ void MenuProgram::DrawGroupButton(int b) {
   const int x_name = 8 * base_col_ + 40;  // 432
   const int x_end = 8 * base_col_ + 216;  // 608
   const int y = 16 * (base_row_ + b) + 10 * b + 1;
-  const Text name = DrawableText(config_.group_names[b - 1]);
+  const Text name = config::DrawableText(config_.group_names[b - 1]);
   auto edges = [&] {
     rt_.LineDraw(424, y - 2, 609, y - 2, 4);
     rt_.LineDraw(423, y - 2, 423, y + 16, 4);
@@ -92,7 +92,7 @@ void MenuProgram::DrawGroupButton(int b) {
 void MenuProgram::PrintRow(int r, int fg, int bg) {
   const int x = 8 * base_col_ - 336;               // 56
   const int y = 16 * (base_row_ - 3 + r) + 8 * r;  // 48 + 24 r
-  graph_.GraphPrint(x, y, DrawableText(CurrentTitle(r)), fg, bg);
+  graph_.GraphPrint(x, y, config::DrawableText(CurrentTitle(r)), fg, bg);
 }
 
 void MenuProgram::DrawRowPlain(int r) {

@@ -1,6 +1,6 @@
 // Start-up, the configuration, the palette and the title bar.
+#include "config/drawable_text.h"
 #include "config/records.h"
-#include "menu/display_text.h"
 #include "menu/menu_program.h"
 
 namespace sirvel::menu {
@@ -65,9 +65,8 @@ void MenuProgram::MenuReadConfig() {
   config_ = ReadMenuConfig(rt_);
   for (int attribute = 0; attribute < 16; ++attribute) {
     const int menu_colour = attribute == 1 ? 1 : attribute - 1;  // MenuColour 1 to 8
-    const int value = kFixedPalette[attribute] >= 0
-                          ? kFixedPalette[attribute]
-                          : PaletteValue(config_.colours[menu_colour - 1]);
+    const int value =
+        kFixedPalette[attribute] >= 0 ? kFixedPalette[attribute] : config_.colours[menu_colour - 1];
     rt_.SetPalette(attribute, value);
   }
   rt_.SetTextWindow(1, 24);
@@ -83,7 +82,7 @@ void MenuProgram::DrawTitleBar() {
   rt_.SetColor(1);
   rt_.PrintStr(SJ(" ◇金利等の計算ツール　メニュー◇  "));
   rt_.SetColor(2);
-  rt_.PrintStrEnd(DrawableText(config_.version_tag));
+  rt_.PrintStrEnd(config::DrawableText(config_.version_tag));
 }
 
 }  // namespace sirvel::menu

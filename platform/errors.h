@@ -16,6 +16,7 @@ enum ErrorNumber : int {
   kErrDivisionByZero = 11,
   kErrFileNotFound = 53,
   kErrDeviceUnavailable = 68,
+  kErrPathFileAccess = 75,
 };
 
 class RuntimeError : public std::exception {

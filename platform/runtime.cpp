@@ -19,7 +19,9 @@ constexpr int kZoneWidth = 14;
 // The palette after the screen mode is set: the 16 attributes in the usual colours.
 constexpr int kDefaultPalette[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
-std::string TrimmedUpper(const Text& t) { return StrUpper(StrRTrim(StrLTrim(t))); }
+std::string TrimmedUpper(const Text& t) {
+  return StrUpper(StrRTrim(StrLTrim(t)));
+}
 
 // Runs the command text through /bin/sh in `dir` and waits for it. The text is handed to the
 // shell unchanged: running what the user registered is the point of the feature.
@@ -95,7 +97,9 @@ void Runtime::SetPalette(int attribute, int colour_value) {
   machine_.graphics().SetPalette(attribute, colour_value);
 }
 
-void Runtime::ClearScreen() { ClearScreen(0); }
+void Runtime::ClearScreen() {
+  ClearScreen(0);
+}
 
 void Runtime::ClearScreen(int mode) {
   TextGrid& t = machine_.text();
@@ -140,11 +144,13 @@ void Runtime::SetCursor(int row, int col, int shown, int first_scan, int last_sc
   machine_.text().SetCursorShape(first_scan, last_scan);
 }
 
-void Runtime::HideCursor() { machine_.text().SetCursorShown(false); }
+void Runtime::HideCursor() {
+  machine_.text().SetCursorShown(false);
+}
 
 void Runtime::SetColor(int code) {
-  if (code < 0 || (code > 15 && code != kColourPrompt && code != kColourError &&
-                   code != kColourPrintPause)) {
+  if (code < 0 ||
+      (code > 15 && code != kColourPrompt && code != kColourError && code != kColourPrintPause)) {
     RaiseError(kErrIllegalCall);
   }
   machine_.text().SetColour(code);
@@ -155,16 +161,28 @@ void Runtime::SetColor(int code, int /*background*/) {
   SetColor(code);
 }
 
-int Runtime::CursorRow() const { return machine_.text().CursorRow(); }
-int Runtime::CursorCol() const { return machine_.text().CursorCol(); }
+int Runtime::CursorRow() const {
+  return machine_.text().CursorRow();
+}
+int Runtime::CursorCol() const {
+  return machine_.text().CursorCol();
+}
 int Runtime::ScreenCharAt(int row, int col) const {
   return machine_.text().ScreenCharAt(row, col);
 }
 
-void Runtime::Put(const Text& bytes) { machine_.text().Write(bytes); }
-void Runtime::LineFeed() { machine_.text().NewLine(); }
-int Runtime::Column() const { return machine_.text().CursorCol(); }
-PrintChannel& Runtime::PrinterSelect() { return *printer_channel_; }
+void Runtime::Put(const Text& bytes) {
+  machine_.text().Write(bytes);
+}
+void Runtime::LineFeed() {
+  machine_.text().NewLine();
+}
+int Runtime::Column() const {
+  return machine_.text().CursorCol();
+}
+PrintChannel& Runtime::PrinterSelect() {
+  return *printer_channel_;
+}
 
 // ---- Graphics ----
 
@@ -190,13 +208,19 @@ void Runtime::DrawMacro(const Text& commands) {
 }
 
 // Through the graphics BIOS's point read (interrupt AFh), which a program may hook.
-int Runtime::ReadPixel(int x, int y) { return machine_.pc98().ReadPixel(x, y); }
+int Runtime::ReadPixel(int x, int y) {
+  return machine_.pc98().ReadPixel(x, y);
+}
 
 void Runtime::SetViewport(int x1, int y1, int x2, int y2) {
   machine_.graphics().SetViewport(x1, y1, x2, y2);
 }
-void Runtime::ResetViewport() { machine_.graphics().ResetViewport(); }
-void Runtime::Beep() { machine_.Beep(); }
+void Runtime::ResetViewport() {
+  machine_.graphics().ResetViewport();
+}
+void Runtime::Beep() {
+  machine_.Beep();
+}
 
 // ---- Keyboard, date ----
 
@@ -206,11 +230,13 @@ Text Runtime::ReadKey() {
   return k.Take();
 }
 
-Text Runtime::CurrentDate() const { return machine_.CurrentDate(); }
+Text Runtime::CurrentDate() const {
+  return machine_.CurrentDate();
+}
 
 // ---- Record files ----
 
-void Runtime::OpenFile(const Text& name, int number, int record_length) {
+void Runtime::OpenFile(const Text& name, int number, int record_length, FileAccess access) {
   if (number < 1 || number > 15) RaiseError(52);  // bad file number
   if (files_.count(number)) RaiseError(55);       // file already open
   const std::string bare = TrimmedUpper(name);
@@ -221,7 +247,7 @@ void Runtime::OpenFile(const Text& name, int number, int record_length) {
     if (!IsPlainDosName(bare)) RaiseError(64);  // bad file name: no paths, no wildcards
     DosFileSystem& dos = machine_.dos();
     const std::string path = dos.Resolve(bare).value_or(dos.PathFor(bare));
-    entry.file = std::make_unique<RecordFile>(path, record_length);
+    entry.file = std::make_unique<RecordFile>(path, record_length, access);
   }
   files_[number] = std::move(entry);
 }
@@ -245,7 +271,9 @@ void Runtime::PutRecord(int number, int record, const Text& image) {
   it->second.file->Put(record, image);
 }
 
-void Runtime::CloseFile(int number) { files_.erase(number); }
+void Runtime::CloseFile(int number) {
+  files_.erase(number);
+}
 
 int Runtime::NextFileNumber() const {
   for (int n = 1; n <= 15; ++n) {
@@ -288,12 +316,18 @@ void Runtime::RunShellCommand(const Text& command) {
   RunHostCommand(machine_.dos().Directory(), SjisToUtf8(command));
 }
 
-void Runtime::EndProgram() { throw EndRequest{}; }
+void Runtime::EndProgram() {
+  throw EndRequest{};
+}
 
-SharedBlock& Runtime::Shared() { return machine_.shared(); }
+SharedBlock& Runtime::Shared() {
+  return machine_.shared();
+}
 
 // ---- Errors ----
 
-void Runtime::SetErrorHandler(ErrorHandler handler) { handler_ = std::move(handler); }
+void Runtime::SetErrorHandler(ErrorHandler handler) {
+  handler_ = std::move(handler);
+}
 
 }  // namespace sirvel

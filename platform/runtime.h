@@ -31,15 +31,24 @@ class PrintChannel {
   virtual ~PrintChannel() = default;
   virtual void Put(const Text& bytes) = 0;  // raw bytes, no line feed
   virtual void LineFeed() = 0;
-  virtual int Column() const = 0;           // 1-based column of the next byte
+  virtual int Column() const = 0;  // 1-based column of the next byte
 
   void PrintStr(const Text& t) { Put(t); }
-  void PrintStrEnd(const Text& t = Text()) { Put(t); LineFeed(); }
-  void PrintStrComma(const Text& t);        // then on to the next 14-column zone
+  void PrintStrEnd(const Text& t = Text()) {
+    Put(t);
+    LineFeed();
+  }
+  void PrintStrComma(const Text& t);  // then on to the next 14-column zone
   void PrintInt(long long v) { Put(StrFromInt(v) + " "); }
-  void PrintIntEnd(long long v) { PrintInt(v); LineFeed(); }
+  void PrintIntEnd(long long v) {
+    PrintInt(v);
+    LineFeed();
+  }
   void PrintDouble(double v) { Put(StrFromDouble(v) + " "); }
-  void PrintDoubleEnd(double v) { PrintDouble(v); LineFeed(); }
+  void PrintDoubleEnd(double v) {
+    PrintDouble(v);
+    LineFeed();
+  }
   void PrintFormatted(const Text& picture, double v) { Put(FormatPicture(picture, v)); }
 };
 
@@ -90,8 +99,10 @@ class Runtime : public PrintChannel {
 
   // ---- Record files (file numbers 1 to 15) ----
   // Opens the file by its bare name in the current directory for random access; a missing
-  // file is created. A device name opens the device.
-  void OpenFile(const Text& name, int number, int record_length = 256);
+  // file is created. A device name opens the device. Opened for reading only, the file must
+  // be there, a read-only file can be read, and PutRecord is refused (see FileAccess).
+  void OpenFile(const Text& name, int number, int record_length = 256,
+                FileAccess access = FileAccess::kReadWrite);
   // Is `name` a plain file of the current directory (no path, no wildcard)?
   bool FileExists(const Text& name) const;
   Text GetRecord(int number, int record);

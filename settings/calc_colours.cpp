@@ -1,19 +1,19 @@
 #include "settings/calc_colours.h"
 
+#include "config/colour_ranges.h"
 #include "config/config_file.h"
 #include "config/records.h"
 #include "platform/io/keyboard.h"
-#include "settings/colour_values.h"
 
 namespace sirvel::settings {
 
 namespace {
 
 constexpr std::array<int16_t, 12> kDefaultColours = {56, 19, 1, 42, 2, 63, 0, 24, 8, 17, 35, 7};
-constexpr int kHighestColour = 63;
+constexpr int kHighestColour = config::kHighestColourValue;
 // Item 12 is a colour code of the text screen, not a palette colour.
 constexpr int kNumberTextItem = 12;
-constexpr int kHighestTextCode = 13;
+constexpr int kHighestTextCode = config::kHighestNumberTextCode;
 constexpr int kValueCol = 73;
 
 const Text& ItemLabel(int item) {
@@ -36,13 +36,8 @@ void CalcColourScreen::Run() {
   selected_ = 1;
   values_ = kDefaultColours;
   if (ConfigFilePresent(kit_)) {
-    config::ConfigFile file(rt);
-    const config::CalcColourRecord r =
-        config::ParseCalcColourRecord(file.Read(config::kCalcColourRecordNumber));
-    for (int i = 0; i < kItems; ++i) {
-      values_[i] =
-          IntoRange(r.colours[i], i + 1 == kNumberTextItem ? kHighestTextCode : kHighestColour);
-    }
+    config::ConfigReader file(rt);
+    values_ = config::ParseCalcColourRecord(file.Read(config::kCalcColourRecordNumber)).colours;
   }
   Draw();
   for (;;) {
@@ -192,7 +187,7 @@ void CalcColourScreen::AskAndSave() {
   config::CalcColourRecord r;
   r.key = "SC";
   r.colours = values_;
-  config::ConfigFile file(rt);
+  config::ConfigWriter file(rt);
   file.Write(config::kCalcColourRecordNumber, config::Image(r));
 }
 

@@ -1,6 +1,7 @@
 #include "settings/external_programs.h"
 
 #include "config/config_file.h"
+#include "config/drawable_text.h"
 #include "config/records.h"
 #include "platform/io/keyboard.h"
 
@@ -27,11 +28,14 @@ void ExternalProgramsScreen::Run() {
   Runtime& rt = kit_.rt;
   OpenEditScreen(kit_);
   if (ConfigFilePresent(kit_)) {
-    config::ConfigFile file(rt);
+    config::ConfigReader file(rt);
     const config::ExtProgramRecord r =
         config::ParseExtProgramRecord(file.Read(config::kExtProgramRecordNumber));
-    commands_ = r.commands;
-    labels_ = r.labels;
+    // Shown and edited as they can be drawn; a save writes what the screen showed.
+    for (int n = 0; n < kEntries; ++n) {
+      commands_[n] = config::DrawableText(r.commands[n]);
+      labels_[n] = config::DrawableText(r.labels[n]);
+    }
   } else {
     LoadDefaults();
   }
@@ -145,7 +149,7 @@ void ExternalProgramsScreen::Save() {
   r.key = "OU";
   r.commands = commands_;
   r.labels = labels_;
-  config::ConfigFile file(kit_.rt);
+  config::ConfigWriter file(kit_.rt);
   file.Write(config::kExtProgramRecordNumber, config::Image(r));
 }
 

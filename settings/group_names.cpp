@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/config_file.h"
+#include "config/drawable_text.h"
 #include "config/records.h"
 #include "platform/io/keyboard.h"
 
@@ -26,8 +27,11 @@ void GroupNamesScreen::Run() {
   OpenEditScreen(kit_);
   names_ = DefaultGroupNames();
   if (ConfigFilePresent(kit_)) {
-    config::ConfigFile file(rt);
-    names_ = config::ParseGroupNameRecord(file.Read(config::kGroupNameRecordNumber)).names;
+    config::ConfigReader file(rt);
+    const config::GroupNameRecord r =
+        config::ParseGroupNameRecord(file.Read(config::kGroupNameRecordNumber));
+    // Shown and edited as they can be drawn; a save writes what the screen showed.
+    for (int g = 0; g < kGroups; ++g) names_[g] = config::DrawableText(r.names[g]);
   }
   Draw();
   for (;;) {
@@ -110,7 +114,7 @@ void GroupNamesScreen::Save() {
   config::GroupNameRecord r;
   r.key = "Gna";
   r.names = names_;
-  config::ConfigFile file(kit_.rt);
+  config::ConfigWriter file(kit_.rt);
   file.Write(config::kGroupNameRecordNumber, config::Image(r));
 }
 

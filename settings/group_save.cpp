@@ -18,7 +18,7 @@ const Text& DuplicateMessage(int group) {
 // Program p's number in column g of the position table, or the empty text when p is not in g.
 Text PositionEntry(const ProgramAssignment& a, int programs, int p, int g) {
   if (p > programs) return Text();
-  return GroupOfLetter(a.group[p]) == g ? a.number[p] : Text();
+  return GroupOfProgram(a, p) == g ? a.number[p] : Text();
 }
 
 // The slot (1 to 10) that a number stands for: "1" to "9" and "E" for ten; 0 for anything else.
@@ -84,7 +84,7 @@ bool SaveProgramGroups(SettingsKit& kit, const ProgramAssignment& assignment,
   }
   const GroupSlotLists lists = BuildGroupSlotLists(assignment, programs);
   {
-    config::ConfigFile file(rt);
+    config::ConfigWriter file(rt);
     for (int g = 1; g <= kGroups; ++g) {
       const auto& slots = lists[g - 1];
       for (int part = 0; part < 3; ++part) {
@@ -103,7 +103,7 @@ bool SaveProgramGroups(SettingsKit& kit, const ProgramAssignment& assignment,
     }
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigWriter file(rt);
     for (int g = 1; g <= kGroups; ++g) {
       config::GroupFileRecord r;
       r.key = "PRF1";
@@ -113,14 +113,14 @@ bool SaveProgramGroups(SettingsKit& kit, const ProgramAssignment& assignment,
     }
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigWriter file(rt);
     config::GroupCountRecord r;
     r.key = "PRC1";
     r.counts = counts;
     file.Write(config::kGroupCountRecordNumber, config::Image(r));
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigWriter file(rt);
     const int first = config::kGroupAssignFirstRecordNumber;
     // Programs 16 to 23: the catalogue's last six and two entries that are always empty.
     file.Write(first, config::Image(config::GroupAssignRecord{

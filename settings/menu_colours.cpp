@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "config/colour_ranges.h"
 #include "config/config_file.h"
+#include "config/drawable_text.h"
 #include "config/records.h"
 #include "platform/io/keyboard.h"
-#include "settings/colour_values.h"
 #include "settings/program_catalogue.h"
 
 namespace sirvel::settings {
@@ -13,7 +14,7 @@ namespace sirvel::settings {
 namespace {
 
 constexpr std::array<int16_t, 8> kDefaultColours = {24, 56, 63, 0, 27, 7, 16, 40};
-constexpr int kHighestColour = 63;
+constexpr int kHighestColour = config::kHighestColourValue;
 
 const Text& ItemLabel(int item) {
   static const std::array<Text, 8> labels = {
@@ -85,14 +86,14 @@ void MenuColourScreen::Run() {
 
 void MenuColourScreen::ReadFile() {
   {
-    config::ConfigFile file(kit_.rt);
+    config::ConfigReader file(kit_.rt);
     const config::MenuSettingsRecord r =
         config::ParseMenuSettingsRecord(file.Read(config::kMenuSettingsRecordNumber));
-    for (int i = 0; i < kItems; ++i) values_[i] = IntoRange(r.colours[i], kHighestColour);
+    values_ = r.colours;
     reserved_ = r.reserved;
   }
   {
-    config::ConfigFile file(kit_.rt);
+    config::ConfigReader file(kit_.rt);
     const config::GroupTitleRecord first =
         config::ParseGroupTitleRecord(file.Read(config::GroupTitleRecordNumber(1, 0)));
     const config::GroupTitleRecord second =
@@ -101,12 +102,13 @@ void MenuColourScreen::ReadFile() {
         config::ParseGroupTitleRecord(file.Read(config::GroupTitleRecordNumber(1, 2)));
     titles_ = {first.titles[0],  first.titles[1],  second.titles[0], second.titles[1],
                second.titles[2], second.titles[3], third.titles[0]};
+    for (Text& title : titles_) title = config::DrawableText(title);
   }
   {
-    config::ConfigFile file(kit_.rt);
+    config::ConfigReader file(kit_.rt);
     const config::GroupNameRecord r =
         config::ParseGroupNameRecord(file.Read(config::kGroupNameRecordNumber));
-    for (int g = 0; g < 5; ++g) names_[g] = r.names[g];
+    for (int g = 0; g < 5; ++g) names_[g] = config::DrawableText(r.names[g]);
   }
   attribute2_ = 0;
   attribute10_ = 0;
@@ -227,7 +229,7 @@ void MenuColourScreen::AskAndSave() {
   r.version_tag = config::kVersionText;
   r.colours = values_;
   r.reserved = reserved_;
-  config::ConfigFile file(rt);
+  config::ConfigWriter file(rt);
   file.Write(config::kMenuSettingsRecordNumber, config::Image(r));
 }
 

@@ -72,17 +72,26 @@ int CountIndexOfLetter(const Text& letter) {
   return -1;
 }
 
-int GroupOfLetter(const Text& letter) {
-  const int index = CountIndexOfLetter(letter);
+bool IsProgramNumber(const Text& number) {
+  return number.size() == 1 && ((number[0] >= '1' && number[0] <= '9') || number[0] == 'E');
+}
+
+int CountIndexOfProgram(const ProgramAssignment& assignment, int p) {
+  return IsProgramNumber(assignment.number[p]) ? CountIndexOfLetter(assignment.group[p]) : -1;
+}
+
+int GroupOfProgram(const ProgramAssignment& assignment, int p) {
+  const int index = CountIndexOfProgram(assignment, p);
   return index >= 0 && index < kGroups ? index + 1 : 0;
 }
 
-bool IsGroupLetter(const Text& letter) {
-  return CountIndexOfLetter(letter) >= 0;
-}
-
-bool IsProgramNumber(const Text& number) {
-  return number.size() == 1 && ((number[0] >= '1' && number[0] <= '9') || number[0] == 'E');
+GroupCounts CountsOfAssignment(const ProgramAssignment& assignment, int16_t total) {
+  GroupCounts counts{};
+  for (int p = 1; p <= total && p <= kAssignmentCapacity; ++p) {
+    if (const int index = CountIndexOfProgram(assignment, p); index >= 0) ++counts[index];
+  }
+  counts[kTotalCount] = total;
+  return counts;
 }
 
 const std::array<Text, kGroups>& DefaultGroupNames() {

@@ -39,10 +39,17 @@ GroupCounts DefaultCounts();
 // Index into GroupCounts of a group letter: 0 to 5 for "A" to "F", 6 for "Z", -1 for any
 // other text.
 int CountIndexOfLetter(const Text& letter);
-// 1 to 6 for "A" to "F", 0 otherwise.
-int GroupOfLetter(const Text& letter);
-bool IsGroupLetter(const Text& letter);    // "A" to "F" or "Z"
 bool IsProgramNumber(const Text& number);  // "1" to "9" or "E"
+
+// Where program p counts: the index into GroupCounts of its letter, when its letter is a group
+// letter and its number a number; -1 otherwise. Only a damaged file gives a program another
+// letter or number, and such a program counts in no group until the user edits its cells.
+int CountIndexOfProgram(const ProgramAssignment& assignment, int p);
+// The group (1 to 6) whose list program p goes into, 0 for none ("Z" included).
+int GroupOfProgram(const ProgramAssignment& assignment, int p);
+// The counts of groups A to F and "Z" for programs 1 to `total`, worked out from their cells;
+// the total itself is kept as given.
+GroupCounts CountsOfAssignment(const ProgramAssignment& assignment, int16_t total);
 
 // The six built-in group names, 22 bytes each.
 const std::array<Text, kGroups>& DefaultGroupNames();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/config_file.h"
+#include "config/drawable_text.h"
 #include "config/records.h"
 #include "platform/io/keyboard.h"
 #include "settings/group_save.h"
@@ -34,20 +35,8 @@ const Text& CountLabel(int k) {
 
 }  // namespace
 
-bool StoredGroupingUsable(const ProgramAssignment& assignment, const GroupCounts& counts) {
-  const int total = counts[kTotalCount];
-  if (total < 1 || total > kCatalogueSize) return false;
-  GroupCounts tally{};
-  for (int p = 1; p <= total; ++p) {
-    if (!IsGroupLetter(assignment.group[p]) || !IsProgramNumber(assignment.number[p])) {
-      return false;
-    }
-    ++tally[CountIndexOfLetter(assignment.group[p])];
-  }
-  for (int i = 0; i < kTotalCount; ++i) {
-    if (tally[i] != counts[i]) return false;
-  }
-  return true;
+bool StoredTotalUsable(int16_t total) {
+  return total >= 1 && total <= kCatalogueSize;
 }
 
 void ProgramGroupsScreen::Run() {
@@ -93,24 +82,34 @@ void ProgramGroupsScreen::Run() {
 
 void ProgramGroupsScreen::ReadFile() {
   Runtime& rt = kit_.rt;
+  int16_t total = 0;
   {
-    config::ConfigFile file(rt);
-    counts_ = config::ParseGroupCountRecord(file.Read(config::kGroupCountRecordNumber)).counts;
+    config::ConfigReader file(rt);
+    // Of record 28 only the total is taken: the counts are worked out from the cells below.
+    total = config::ParseGroupCountRecord(file.Read(config::kGroupCountRecordNumber))
+                .counts[kTotalCount];
   }
   {
-    config::ConfigFile file(rt);
+    config::ConfigReader file(rt);
     const int first = config::kGroupAssignFirstRecordNumber;
     const Text letters_1 = config::ParseGroupAssignRecord(file.Read(first)).entries;
     const Text letters_2 = config::ParseGroupAssignRecord(file.Read(first + 1)).entries;
     const Text numbers_1 = config::ParseGroupAssignRecord(file.Read(first + 2)).entries;
     const Text numbers_2 = config::ParseGroupAssignRecord(file.Read(first + 3)).entries;
+    // Each cell as read, a byte that cannot be shown as a blank; a save writes what is shown.
     for (int p = 1; p <= kCatalogueSize; ++p) {
       const config::AssignPlace at = config::AssignPlaceOf(p);
-      assignment_.group[p] = (at.second ? letters_2 : letters_1).substr(at.index, 1);
-      assignment_.number[p] = (at.second ? numbers_2 : numbers_1).substr(at.index, 1);
+      assignment_.group[p] =
+          config::DrawableText((at.second ? letters_2 : letters_1).substr(at.index, 1));
+      assignment_.number[p] =
+          config::DrawableText((at.second ? numbers_2 : numbers_1).substr(at.index, 1));
     }
   }
-  if (!StoredGroupingUsable(assignment_, counts_)) LoadDefaults();
+  if (!StoredTotalUsable(total)) {
+    LoadDefaults();
+    return;
+  }
+  counts_ = CountsOfAssignment(assignment_, total);
 }
 
 void ProgramGroupsScreen::LoadDefaults() {
@@ -221,16 +220,16 @@ void ProgramGroupsScreen::EditGroupCell() {
   const int text_row = TextRowOf(row);
   Text& letter = assignment_.group[p];
   for (;;) {
-    if (const int i = CountIndexOfLetter(letter); i >= 0) --counts_[i];
     PrintAt(rt, text_row, kLetterCol, kColourPrompt, letter);
     letter = WaitForKey(rt, {"A", "B", "C", "D", "E", "F", "Z"});
     ClearTextRows(rt, 3, 3);
     PrintAt(rt, text_row, kLetterCol, 2, letter);
-    ++counts_[CountIndexOfLetter(letter)];
-    bool over = false;
-    for (int g = 0; g < kGroups; ++g) over = over || counts_[g] > 10;
-    if (!over) break;
-    // A menu group has ten slots.
+    counts_ = CountsOfAssignment(assignment_, counts_[kTotalCount]);
+    // A menu group has ten slots. Only the group typed is checked: a stored grouping may
+    // already hold eleven programs in another, and that must not keep every other program
+    // from being moved (no key leaves the cell but a letter that is taken).
+    const int typed = CountIndexOfLetter(letter);
+    if (typed == kNoGroupCount || counts_[typed] <= 10) break;
     BeepTwice(rt);
     PrintAt(rt, 3, 60, kColourError, SJ("グループ数が10を超過"));
   }
@@ -246,6 +245,12 @@ void ProgramGroupsScreen::EditNumberCell() {
   assignment_.number[p] = WaitForKey(rt, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "E"});
   ClearTextRows(rt, 3, 3);
   PrintAt(rt, text_row, kNumberCol, 2, assignment_.number[p]);
+  // A number given to a program whose number was of no use lets it count in its group.
+  const GroupCounts counts = CountsOfAssignment(assignment_, counts_[kTotalCount]);
+  if (counts != counts_) {
+    counts_ = counts;
+    ShowCounts();
+  }
 }
 
 bool ProgramGroupsScreen::AskAndSave() {

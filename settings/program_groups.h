@@ -6,10 +6,12 @@
 
 namespace sirvel::settings {
 
-// Is the grouping read from records 28 to 32 one to work on? Only a total of 1 to 21 programs,
-// whose every program has a group letter and a number, with counts that match the letters:
-// records never written (a total of 0) or damaged would otherwise be saved as empty groups.
-bool StoredGroupingUsable(const ProgramAssignment& assignment, const GroupCounts& counts);
+// Is the grouping read from records 28 to 32 one to work on? It is when its total is 1 to 21
+// programs: the screen then shows every cell as read and works the counts out from the cells,
+// so that a save keeps the user's grouping. Records never written give a total of 0, and a
+// total beyond the catalogue is no grouping of these programs; saved, either would empty the
+// menu's groups, so the screen starts from the built-in grouping instead.
+bool StoredTotalUsable(int16_t total);
 
 class ProgramGroupsScreen {
  public:

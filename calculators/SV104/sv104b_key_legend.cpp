@@ -3,6 +3,7 @@
 #include "calculators/SV104/sv104b.h"
 #include "calculators/frame/digit_cell_field.h"
 #include "calculators/frame/key_legend.h"
+#include "config/drawable_text.h"
 
 namespace sirvel::sv104 {
 
@@ -36,7 +37,7 @@ void SecondModule::DrawKeyLegend(frame::LegendCode code) {
     graph_.GraphPrint(frame::kSlotLeft[slot], top1, SJ(kRow1[slot]), 3, 4);
   }
   for (int k = 0; k < 4; ++k) {
-    graph_.GraphPrint(frame::kSlotLeft[k], top2, labels_[k], 3, 4);
+    graph_.GraphPrint(frame::kSlotLeft[k], top2, config::DrawableText(labels_[k]), 3, 4);
     graph_.GraphPrint(frame::kSlotLeft[k] + 64, top2, SJ(kKeyTexts[k]), 3, 4);
   }
   graph_.GraphPrint(frame::kSlotLeft[4], top2, SJ("メニュー:ESC"), 3, 4);

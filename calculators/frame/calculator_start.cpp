@@ -1,6 +1,7 @@
 #include "calculators/frame/calculator_start.h"
 
 #include "config/config_file.h"
+#include "config/drawable_text.h"
 
 namespace sirvel::frame {
 
@@ -33,7 +34,9 @@ void SetCalculatorPaletteTrapped(Runtime& rt, const std::array<int, 12>& colours
 void WriteTitleTexts(Runtime& rt, const Text& title, int title_column) {
   rt.SetCursor(1, 53);
   rt.SetColor(5);
-  rt.PrintStr(rt.Shared().version_tag);
+  // The shared block keeps the tag exactly as the menu read it; only what is shown of it is
+  // made safe.
+  rt.PrintStr(config::DrawableText(rt.Shared().version_tag));
   // The date overwrites the end of the version text from column 70 on.
   rt.SetCursor(1, 70);
   rt.PrintStrEnd(rt.CurrentDate());

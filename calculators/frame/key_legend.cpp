@@ -1,5 +1,7 @@
 #include "calculators/frame/key_legend.h"
 
+#include "config/drawable_text.h"
+
 namespace sirvel::frame {
 
 namespace {
@@ -127,7 +129,7 @@ void DrawKeyLegend(Runtime& rt, kit::Graph& graph, const std::array<Text, 4>& la
     static const std::array<const char*, 4> kKeyTexts = {":f.1", ":f.2", ":f.3", ":f.4"};
     for (int k = 1; k <= 4; ++k) {
       const int x0 = kSlotLeft[k - 1];
-      graph.GraphPrint(x0, top2, labels[k - 1], 3, 4);
+      graph.GraphPrint(x0, top2, config::DrawableText(labels[k - 1]), 3, 4);
       graph.GraphPrint(x0 + 64, top2, SJ(kKeyTexts[k - 1]), 3, 4);
     }
   } else if (l.row2 == SecondRow::kPaging) {

@@ -4,6 +4,7 @@
 
 #include "calculators/frame/key_codes.h"
 #include "calculators/frame/key_legend.h"
+#include "config/drawable_text.h"
 
 namespace sirvel::frame {
 namespace {
@@ -131,7 +132,8 @@ void SmallKeys::DrawKeyLegend(const std::array<Text, 4>& labels, LegendCode code
   // Each key text covers the last two of the label's ten bytes.
   static const char* const kKeyTexts[4] = {":f.1", ":f.2", ":f.3", ":f.4"};
   for (int k = 0; k < 4; ++k) {
-    rt_.Trap([&] { graph_.GraphPrint(kSlotLeft[k], kRow2Top, labels[k], 3, 4); });
+    rt_.Trap(
+        [&] { graph_.GraphPrint(kSlotLeft[k], kRow2Top, config::DrawableText(labels[k]), 3, 4); });
     rt_.Trap([&] { graph_.GraphPrint(kSlotLeft[k] + 64, kRow2Top, kKeyTexts[k], 3, 4); });
   }
 }

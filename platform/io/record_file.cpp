@@ -16,7 +16,6 @@ namespace {
 // The run time's numbers for failures of the file service.
 constexpr int kErrDeviceIo = 57;
 constexpr int kErrBadRecordNumber = 63;
-constexpr int kErrPathFileAccess = 75;
 
 // Closes the descriptor on every path out, errors included.
 class HostFile {
@@ -66,12 +65,35 @@ off_t RecordOffset(int n, int length) {
   return static_cast<off_t>(n - 1) * length;
 }
 
+// No write bit at all: the DOS read-only attribute. A missing file is not read-only; whether
+// it can be created is the host's to say.
+bool HasReadOnlyAttribute(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Opened for writing, creating the file when missing. A read-only file is refused before the
+// host is asked, since the host lets a superuser write it anyway; one the host will not let
+// this user write fails in the open itself.
+HostFile OpenForWriting(const std::string& path) {
+  if (HasReadOnlyAttribute(path)) throw RuntimeError(kErrPathFileAccess);
+  return HostFile(path, O_RDWR | O_CREAT);
+}
+
 }  // namespace
 
-RecordFile::RecordFile(std::string path, int record_length)
-    : path_(std::move(path)), length_(record_length) {
+RecordFile::RecordFile(std::string path, int record_length, FileAccess access)
+    : path_(std::move(path)), length_(record_length), access_(access) {
   if (length_ < 1) throw RuntimeError(kErrIllegalCall);
-  HostFile create(path_, O_RDWR | O_CREAT);
+  if (access_ == FileAccess::kRead) {
+    // Reading creates nothing: a missing file is an error of its own.
+    struct stat st;
+    if (::stat(path_.c_str(), &st) != 0 && errno == ENOENT) throw RuntimeError(kErrFileNotFound);
+    HostFile open_for_reading(path_, O_RDONLY);
+  } else {
+    HostFile create = OpenForWriting(path_);
+  }
 }
 
 Text RecordFile::Get(int n) const {
@@ -87,7 +109,8 @@ Text RecordFile::Get(int n) const {
 void RecordFile::Put(int n, const Text& image) {
   off_t offset = RecordOffset(n, length_);
   Text record = FieldSetLeft(image, length_);
-  HostFile file(path_, O_RDWR | O_CREAT);
+  if (access_ == FileAccess::kRead) throw RuntimeError(kErrPathFileAccess);
+  HostFile file = OpenForWriting(path_);
   off_t size = file.Size();
   if (size < offset) {
     // The records skipped over come into being now: fill them with blanks so that the hole

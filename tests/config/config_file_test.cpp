@@ -1,7 +1,9 @@
-// SIRVEL.CFG: records built byte for byte, written through ConfigFile and read back.
+// SIRVEL.CFG: records built byte for byte, written through ConfigWriter and read back through
+// ConfigReader.
 #include "config/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -27,7 +29,7 @@ class ConfigFileTest : public ::testing::Test {
   bool FileThere() const { return std::filesystem::exists(dir_.path() + "/SIRVEL.CFG"); }
   std::string FileBytes() const { return dir_.Read("SIRVEL.CFG"); }
   Text ReadRecord(int n) {
-    ConfigFile f(rt_);
+    ConfigReader f(rt_);
     return f.Read(n);
   }
 
@@ -44,7 +46,7 @@ MenuSettingsRecord DefaultMenuSettings() {
 
 TEST_F(ConfigFileTest, MenuColoursSavedIntoANewFileAreRecordOneAlone) {
   {
-    ConfigFile f(rt_);
+    ConfigWriter f(rt_);
     f.Write(kMenuSettingsRecordNumber, Image(DefaultMenuSettings()));
   }
   CfgBytes expected;
@@ -71,7 +73,7 @@ TEST_F(ConfigFileTest, GroupNamesSavedAloneLeaveRecordsOneToThirtyTwoReadingEmpt
   GroupNameRecord names{"Gna", {}};
   for (size_t g = 0; g < 6; ++g) names.names[g] = SJ(testing::DefaultGroupNames()[g]);
   {
-    ConfigFile f(rt_);
+    ConfigWriter f(rt_);
     f.Write(kGroupNameRecordNumber, Image(names));
   }
   ASSERT_EQ(FileBytes().size(), 33u * 256u);
@@ -96,15 +98,15 @@ void WriteDefaultsAsTheSettingsProgramWould(Runtime& rt) {
   const int first[6] = {1, 9, 12, 0, 0, 0};
   const int16_t count[6] = {8, 3, 10, 0, 0, 0};
   {
-    ConfigFile f(rt);
+    ConfigWriter f(rt);
     f.Write(1, Image(DefaultMenuSettings()));
   }
   {
-    ConfigFile f(rt);
+    ConfigWriter f(rt);
     f.Write(2, Image(CalcColourRecord{"SC", {56, 19, 1, 42, 2, 63, 0, 24, 8, 17, 35, 7}}));
   }
   {
-    ConfigFile f(rt);
+    ConfigWriter f(rt);
     f.Write(3, Image(ExtProgramRecord{"OU", {}, {}}));
   }
   auto slot = [&](int g, int k, bool file) -> Text {
@@ -113,7 +115,7 @@ void WriteDefaultsAsTheSettingsProgramWould(Runtime& rt) {
     return file ? Text(kProgramFiles[p - 1]) : SJ(testing::CatalogueTitles()[p - 1]);
   };
   {
-    ConfigFile f(rt);
+    ConfigWriter f(rt);
     for (int g = 1; g <= 6; ++g) {
       int m = GroupTitleRecordNumber(g, 0);
       f.Write(m, Image(GroupTitleRecord{
@@ -131,7 +133,7 @@ void WriteDefaultsAsTheSettingsProgramWould(Runtime& rt) {
     }
   }
   {
-    ConfigFile f(rt);
+    ConfigWriter f(rt);
     for (int g = 1; g <= 6; ++g) {
       GroupFileRecord r{"PRF1", int16_t(GroupFileRecordNumber(g)), {}};
       for (int k = 1; k <= 10; ++k) r.files[k - 1] = slot(g, k, true);
@@ -139,11 +141,11 @@ void WriteDefaultsAsTheSettingsProgramWould(Runtime& rt) {
     }
   }
   {
-    ConfigFile f(rt);
+    ConfigWriter f(rt);
     f.Write(28, Image(GroupCountRecord{"PRC1", {8, 3, 10, 0, 0, 0, 0, 21}}));
   }
   {
-    ConfigFile f(rt);
+    ConfigWriter f(rt);
     f.Write(29, Image(GroupAssignRecord{"PRC1", "AAAAAAAABBBCCCC"}));
     f.Write(30, Image(GroupAssignRecord{"PRC2", "CCCCCC"}));
     f.Write(31, Image(GroupAssignRecord{"PRN1", "123456781231234"}));
@@ -152,7 +154,7 @@ void WriteDefaultsAsTheSettingsProgramWould(Runtime& rt) {
   GroupNameRecord names{"Gna", {}};
   for (size_t g = 0; g < 6; ++g) names.names[g] = SJ(testing::DefaultGroupNames()[g]);
   {
-    ConfigFile f(rt);
+    ConfigWriter f(rt);
     f.Write(33, Image(names));
   }
 }
@@ -271,13 +273,40 @@ TEST_F(ConfigFileTest, CalculatorStartUpWithoutTheFileReadsEmptyAndLeavesNoFile)
 
 TEST_F(ConfigFileTest, TheFileIsClosedWhenTheAccessEndsEvenByAnError) {
   {
-    ConfigFile f(rt_);
+    ConfigWriter f(rt_);
     EXPECT_EQ(rt_.NextFileNumber(), 2);
   }
   EXPECT_EQ(rt_.NextFileNumber(), 1);
   EXPECT_THROW(ReadRecord(0), RuntimeError);  // no record 0
   EXPECT_EQ(rt_.NextFileNumber(), 1);
-  ConfigFile again(rt_);  // a second open as file 1 is possible
+  ConfigReader again(rt_);  // a second open as file 1 is possible
+}
+
+TEST_F(ConfigFileTest, AReadOnlyFileIsReadButNotWritten) {
+  const std::string full = testing::DefaultConfigFile();
+  dir_.Touch("SIRVEL.CFG", full);
+  ASSERT_EQ(::chmod((dir_.path() + "/SIRVEL.CFG").c_str(), 0444), 0);
+  EXPECT_EQ(ReadRecord(2), full.substr(256, 256));
+  EXPECT_EQ(ReadCalculatorRecords(rt_).colours.colours[11], 7);
+  try {
+    ConfigWriter f(rt_);
+    ADD_FAILURE() << "a read-only file was opened for writing";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), kErrPathFileAccess);
+  }
+  EXPECT_EQ(rt_.NextFileNumber(), 1);
+  EXPECT_EQ(FileBytes(), full);
+}
+
+TEST_F(ConfigFileTest, ReadingAMissingFileIsAnErrorAndCreatesNothing) {
+  try {
+    ConfigReader f(rt_);
+    ADD_FAILURE() << "a missing file was opened for reading";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), kErrFileNotFound);
+  }
+  EXPECT_FALSE(FileThere());
+  EXPECT_EQ(rt_.NextFileNumber(), 1);
 }
 
 TEST_F(ConfigFileTest, ATruncatedFileReadsItsShortRecordBlankFilled) {

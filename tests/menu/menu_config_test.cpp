@@ -80,12 +80,12 @@ TEST_F(MenuConfigTest, AnEmptyFileGivesABlankVersionAndColoursZero) {
   EXPECT_EQ(c.colours, (std::array<int16_t, 8>{}));
 }
 
-TEST(PaletteValueTest, OnlyColourValuesReachThePalette) {
-  EXPECT_EQ(PaletteValue(0), 0);
-  EXPECT_EQ(PaletteValue(63), 63);
-  EXPECT_EQ(PaletteValue(64), 0);
-  EXPECT_EQ(PaletteValue(-1), 0);
-  EXPECT_EQ(PaletteValue(999), 0);
+TEST_F(MenuConfigTest, ColoursOutsideTheRangeAreReadAsTheNearestColour) {
+  CfgBytes f;
+  testing::PlaceDefaultMenuColours(f);
+  f.At(1, 20, " 64").At(1, 23, "-1 ").At(1, 26, "999");
+  MenuConfig c = Read(f.bytes());
+  EXPECT_EQ(c.colours, (std::array<int16_t, 8>{63, 0, 63, 0, 27, 7, 16, 40}));
 }
 
 }  // namespace

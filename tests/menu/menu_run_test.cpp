@@ -358,7 +358,7 @@ TEST_F(MenuRunTest, InsRunsTheSettingsProgramAndKeepsTheSelection) {
     ++settings_runs;
     // The screen was cleared for it.
     EXPECT_EQ(rt.machine().graphics().Dot(300, 200), 0);
-    config::ConfigFile file(rt);
+    config::ConfigWriter file(rt);
     file.Write(1, config::Image(config::MenuSettingsRecord{
                       "NEW TAG", {5, 56, 63, 0, 27, 7, 16, 40}, "keep"}));
   });
@@ -423,7 +423,7 @@ TEST_F(MenuRunTest, ADamagedFileNeverStopsTheMenu) {
       Run("dump start\nkey DOWN\nkey DOWN\nkey RET\ndump refused\nkey UP\n"
           "key UP\nkey RET\n");
   const Shot& s = At("start");
-  EXPECT_EQ(s.g.Palette(1), 0);
+  EXPECT_EQ(s.g.Palette(1), 63);  // 999: the nearest colour
   EXPECT_EQ(s.g.Palette(3), 0);
   EXPECT_EQ(s.g.Palette(4), 0);
   EXPECT_EQ(s.g.Palette(5), 63);

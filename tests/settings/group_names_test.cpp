@@ -112,5 +112,19 @@ TEST_F(GroupNamesTest, HomeRestoresTheBuiltInNamesAndEscWritesNothing) {
   EXPECT_EQ(Config(), before);
 }
 
+TEST_F(GroupNamesTest, BytesOfADamagedNameThatCannotBeShownAreShownAndSavedAsBlanks) {
+  std::string before = ForeignConfig();
+  CfgBytes r33;
+  r33.At(1, 0, "Gna ").At(1, 4, std::string("AB\x01\nCD\x82", 7));
+  before = WithRecord(before, 33, r33.bytes());
+  WriteConfig(before);
+  Play("type 5\ndump read\nkey RET\ntype 0\n");
+  EXPECT_EQ(At("read").At(NameRow(0), 38, 22), "AB  CD                ");
+  EXPECT_EQ(At("read").Row(NameRow(0) + 1), "");  // the line feed moved nothing
+  CfgBytes saved;
+  saved.At(1, 0, "Gna ").At(1, 4, "AB  CD ");
+  EXPECT_EQ(Config(), WithRecord(before, 33, saved.bytes()));
+}
+
 }  // namespace
 }  // namespace sirvel::settings

@@ -232,8 +232,9 @@ TEST_F(ProgramGroupsTest, ReadsTheStoredGroupingAndHomeOrF10WriteNothing) {
   EXPECT_EQ(Config(), before);
 }
 
-// Records 28 to 32 that were never written or make no sense: the screen starts from the
-// built-in grouping instead, so that saving never empties the menu's groups.
+// Records 28 to 32 that were never written or whose total is no count of the catalogue: the
+// screen starts from the built-in grouping instead, so that saving never empties the menu's
+// groups.
 TEST_F(ProgramGroupsTest, UnusableStoredGroupingsGiveWayToTheBuiltInOne) {
   struct Case {
     const char* what;
@@ -245,9 +246,6 @@ TEST_F(ProgramGroupsTest, UnusableStoredGroupingsGiveWayToTheBuiltInOne) {
       {"a total of 0", 28, "PRC1  8  3  10 0  0  0  0  0 "},
       {"a total beyond the catalogue", 28, "PRC1  8  3  10 0  0  0  0  22"},
       {"a total beyond the tables", 28, "PRC1  8  3  10 0  0  0  0  99"},
-      {"a letter that is no group", 29, "PRC1 AAAAAAAQBBBCCCC"},
-      {"a number that is no place", 32, "PRN2 5678 E  "},
-      {"counts that do not match the letters", 28, "PRC1  9  2  10 0  0  0  0  21"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -266,6 +264,191 @@ TEST_F(ProgramGroupsTest, UnusableStoredGroupingsGiveWayToTheBuiltInOne) {
     if (!c.text) expected.resize(32 * testing::kCfgRecord);
     EXPECT_EQ(Config(), expected);
   }
+}
+
+// A stored grouping with cells that are no letter or no number: the screen shows every cell as
+// read (a byte that cannot be shown as a blank), counts such a program in no group, and a save
+// writes the cells back as shown, with the counts worked out from them.
+TEST_F(ProgramGroupsTest, StoredGroupingsWithOddCellsAreKeptAsRead) {
+  const std::string group_a_files = "PRF1  22SV101.EXE SV102.EXE SV103.EXE SV104.EXE SV105.EXE ";
+  struct Case {
+    const char* what;
+    int record;
+    std::string text;  // placed at the start of the record
+    int page, row;     // the odd cell
+    bool number_cell;
+    std::string shown;
+    std::vector<int> counts;
+    std::string saved_28;     // record 28 as saved (its first 29 bytes)
+    std::string saved_cells;  // record `record` as saved (blank: as it was)
+    int files_record;         // a group's file record after the save, its first bytes
+    std::string files;
+  };
+  const Case cases[] = {
+      {"a letter that is no group",
+       29,
+       "PRC1 AAAAAAAQBBBCCCC",
+       1,
+       8,
+       false,
+       "Q",
+       {7, 3, 10, 0, 0, 0, 0, 21},
+       "PRC1  7  3  10 0  0  0  0  21",
+       "",
+       22,
+       group_a_files + "SV111.EXE SV112.EXE           "},
+      {"a small letter",
+       29,
+       "PRC1 AAaAAAAABBBCCCC",
+       1,
+       3,
+       false,
+       "a",
+       {7, 3, 10, 0, 0, 0, 0, 21},
+       "PRC1  7  3  10 0  0  0  0  21",
+       "",
+       22,
+       "PRF1  22SV101.EXE SV102.EXE SV104.EXE SV105.EXE SV111.EXE SV112.EXE SV113.EXE     "},
+      {"a control byte for a letter",
+       29,
+       std::string("PRC1 AAAAAAAA\x01") + "BBCCCC",
+       2,
+       1,
+       false,
+       " ",
+       {8, 2, 10, 0, 0, 0, 0, 21},
+       "PRC1  8  2  10 0  0  0  0  21",
+       "PRC1 AAAAAAAA BBCCCC",
+       23,
+       "PRF1  23SV122.EXE SV123.EXE           "},
+      {"a number that is no place",
+       32,
+       "PRN2 5678 E  ",
+       3,
+       4,
+       true,
+       " ",
+       {8, 3, 9, 0, 0, 0, 0, 21},
+       "PRC1  8  3  9  0  0  0  0  21",
+       "",
+       24,
+       "PRF1  24SV201.EXE SV202.EXE SV203.EXE SV204.EXE SV205.EXE SV206.EXE SV207.EXE "
+       "SV208.EXE SV210.EXE           "},
+      {"a lead byte for a number",
+       31,
+       "PRN1 1234\x82"
+       "6781231234",
+       1,
+       5,
+       true,
+       " ",
+       {7, 3, 10, 0, 0, 0, 0, 21},
+       "PRC1  7  3  10 0  0  0  0  21",
+       "PRN1 1234 6781231234",
+       22,
+       group_a_files.substr(0, 48) + "SV111.EXE SV112.EXE SV113.EXE "},
+      {"counts that do not match the letters",
+       28,
+       "PRC1  9  2  10 0  0  0  0  21",
+       1,
+       1,
+       false,
+       "A",
+       {8, 3, 10, 0, 0, 0, 0, 21},
+       "PRC1  8  3  10 0  0  0  0  21",
+       "",
+       22,
+       group_a_files + "SV111.EXE SV112.EXE SV113.EXE "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = WithRecord(testing::DefaultConfigFile(), c.record, c.text);
+    WriteConfig(before);
+    shots_.clear();
+    std::string turn;
+    for (int page = 1; page < c.page; ++page) turn += "key ROLLDOWN\n";
+    Play("type 4\n" + turn + "dump opened\nkey ESC\ntype Y\ntype 0\n");
+    const Shot& opened = At("opened");
+    EXPECT_EQ(c.number_cell ? Number(opened, c.row) : Letter(opened, c.row), c.shown);
+    EXPECT_EQ(Counts(opened), c.counts);
+    const std::string after = Config();
+    EXPECT_EQ(RecordOf(after, 28).substr(0, 29), c.saved_28);
+    for (int n = 29; n <= 32; ++n) {
+      const std::string expected = n == c.record && !c.saved_cells.empty()
+                                       ? RecordOf(c.saved_cells, 1)
+                                       : RecordOf(before, n);
+      EXPECT_EQ(RecordOf(after, n), expected) << "record " << n;
+    }
+    EXPECT_EQ(RecordOf(after, c.files_record).substr(0, c.files.size()), c.files);
+    for (int n : {1, 2, 3, 33}) EXPECT_EQ(RecordOf(after, n), RecordOf(before, n));
+  }
+}
+
+// The user's own grouping with one odd letter: every other program stays where the user put
+// it, and a save changes only the cells that were edited.
+TEST_F(ProgramGroupsTest, AnOddLetterKeepsTheUsersGroupingAndASaveChangesOnlyTheEditedCells) {
+  std::string before = OwnGrouping();                       // program 1 in Z
+  before = WithRecord(before, 29, "PRC1 ZAAAAAAABBBCCCx");  // program 15: "x"
+  WriteConfig(before);
+  // Program 2 (page 1, row 2) goes to group D.
+  Play("type 4\ndump page1\nkey ROLLDOWN\ndump page2\nkey ROLLUP\nkey DOWN\nkey DOWN\n" +
+       SetGroup('D') + "dump edited\nkey ESC\ntype Y\ntype 0\n");
+  const Shot& p1 = At("page1");
+  EXPECT_EQ(Letter(p1, 1), "Z");
+  for (int row = 2; row <= 8; ++row) EXPECT_EQ(Letter(p1, row), "A") << row;
+  const Shot& p2 = At("page2");
+  EXPECT_EQ(Letter(p2, 7), "x");
+  EXPECT_EQ(Number(p2, 7), "4");
+  EXPECT_EQ(Letter(p2, 8), "C");
+  EXPECT_EQ(Counts(p1), (std::vector<int>{7, 3, 9, 0, 0, 0, 1, 21}));
+  EXPECT_EQ(Counts(At("edited")), (std::vector<int>{6, 3, 9, 1, 0, 0, 1, 21}));
+
+  const std::string after = Config();
+  // The cells of records 29 to 32 (the bytes behind them are written blank).
+  EXPECT_EQ(RecordOf(after, 29), RecordOf("PRC1 ZDAAAAAABBBCCCx", 1));
+  for (int n = 30; n <= 32; ++n) {
+    EXPECT_EQ(RecordOf(after, n).substr(0, 20), RecordOf(before, n).substr(0, 20)) << n;
+  }
+  EXPECT_EQ(RecordOf(after, 28).substr(0, 29), "PRC1  6  3  9  1  0  0  1  21");
+  EXPECT_EQ(RecordOf(after, 22).substr(0, 68),
+            "PRF1  22SV103.EXE SV104.EXE SV105.EXE SV111.EXE SV112.EXE SV113.EXE ");
+  EXPECT_EQ(RecordOf(after, 25).substr(0, 28), "PRF1  25SV102.EXE           ");
+  // Group C without program 15: its number 4 is left out, the others close up.
+  EXPECT_EQ(RecordOf(after, 24).substr(0, 108),
+            "PRF1  24SV201.EXE SV202.EXE SV203.EXE SV205.EXE SV206.EXE SV207.EXE SV208.EXE "
+            "SV209.EXE SV210.EXE           ");
+  for (int n : {1, 2, 3, 33}) EXPECT_EQ(RecordOf(after, n), RecordOf(before, n)) << n;
+}
+
+// Eleven programs stored in one group: another program can still be moved anywhere, and only
+// the overfull group refuses one more.
+TEST_F(ProgramGroupsTest, AnOverfullStoredGroupRefusesOnlyItself) {
+  WriteConfig(WithRecord(testing::DefaultConfigFile(), 29, "PRC1 AAAAAAAAAAACCCC"));
+  HeadlessResult r = Play(
+      "type 4\ndump opened\nkey ROLLDOWN\nkey DOWN\nkey DOWN\nkey DOWN\n"
+      "key DOWN\nkey DOWN\nkey DOWN\n" +
+      SetGroup('B') + "dump moved\nkey ROLLUP\n" + SetGroup('A') +
+      "dump refused\ntype E\ndump to_e\nkey ESC\ntype N\ntype 0\n");
+  EXPECT_EQ(Counts(At("opened")), (std::vector<int>{11, 0, 10, 0, 0, 0, 0, 21}));
+  EXPECT_EQ(Counts(At("moved")), (std::vector<int>{11, 1, 9, 0, 0, 0, 0, 21}));
+  EXPECT_EQ(At("moved").beeps, 0);
+  EXPECT_EQ(At("refused").At(3, 60, 20), kOverTen);
+  EXPECT_EQ(Counts(At("to_e")), (std::vector<int>{10, 1, 9, 0, 1, 0, 0, 21}));
+  EXPECT_EQ(r.beeps, 2);
+}
+
+// A number typed for a program whose number could not be read lets it count in its group.
+TEST_F(ProgramGroupsTest, NumberingAProgramWithoutANumberCountsItInItsGroup) {
+  WriteConfig(WithRecord(testing::DefaultConfigFile(), 32, "PRN2 5678 E  "));
+  Play(
+      "type 4\nkey ROLLDOWN\nkey ROLLDOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n"
+      "key DOWN\nkey DOWN\nkey DOWN\ndump before\nkey SPACE\ntype 9\ndump numbered\n"
+      "key ESC\ntype Y\ntype 0\n");
+  EXPECT_EQ(Number(At("before"), 4), " ");
+  EXPECT_EQ(Counts(At("before")), (std::vector<int>{8, 3, 9, 0, 0, 0, 0, 21}));
+  EXPECT_EQ(Number(At("numbered"), 4), "9");
+  EXPECT_EQ(Counts(At("numbered")), (std::vector<int>{8, 3, 10, 0, 0, 0, 0, 21}));
+  EXPECT_EQ(Config(), testing::DefaultConfigFile());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/io/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/errors.h"
 #include "tests/platform/io/temp_dir.h"
@@ -114,6 +115,50 @@ TEST(RecordFile, RecordNumberBelowOneIsAnError) {
 TEST(RecordFile, UncreatableFileIsAnError) {
   TempDir dir;
   EXPECT_THROW(RecordFile(dir.File("NODIR/SIRVEL.CFG"), 256), RuntimeError);
+}
+
+// The error number of what `action` throws, 0 when it throws nothing.
+template <typename F>
+int ErrorOf(F&& action) {
+  try {
+    action();
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(RecordFile, AReadOnlyFileIsReadButNeverWritten) {
+  TempDir dir;
+  const std::string stored = FieldSetLeft("SIRVEL2 Ver2.0", 256) + FieldSetLeft("SC", 256);
+  dir.Write("SIRVEL.CFG", stored);
+  // No write bit for anyone: read-only for every user, a superuser included.
+  ASSERT_EQ(::chmod(dir.File("SIRVEL.CFG").c_str(), 0444), 0);
+
+  RecordFile reading(dir.File("SIRVEL.CFG"), 256, FileAccess::kRead);
+  EXPECT_EQ(reading.Get(2), FieldSetLeft("SC", 256));
+  EXPECT_EQ(reading.RecordCount(), 2);
+  EXPECT_EQ(ErrorOf([&] { reading.Put(1, "X"); }), kErrPathFileAccess);
+  EXPECT_EQ(ErrorOf([&] { RecordFile(dir.File("SIRVEL.CFG"), 256); }), kErrPathFileAccess);
+  EXPECT_EQ(dir.Read("SIRVEL.CFG"), stored);
+}
+
+TEST(RecordFile, OpenedForReadingAFileCanOnlyBeRead) {
+  TempDir dir;
+  dir.Write("R.DAT", "ABCD");
+  RecordFile reading(dir.File("R.DAT"), 4, FileAccess::kRead);
+  EXPECT_EQ(ErrorOf([&] { reading.Put(1, "WXYZ"); }), kErrPathFileAccess);
+  EXPECT_EQ(ErrorOf([&] { reading.Put(3, "WXYZ"); }), kErrPathFileAccess);
+  EXPECT_EQ(dir.Read("R.DAT"), "ABCD");
+  EXPECT_EQ(reading.Get(1), "ABCD");
+  EXPECT_EQ(reading.Get(2), "    ");
+}
+
+TEST(RecordFile, OpeningAMissingFileForReadingIsFileNotFoundAndCreatesNothing) {
+  TempDir dir;
+  EXPECT_EQ(ErrorOf([&] { RecordFile(dir.File("SIRVEL.CFG"), 256, FileAccess::kRead); }),
+            kErrFileNotFound);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("SIRVEL.CFG")));
 }
 
 TEST(RecordFields, FieldSetLeftCutsOrBlankFills) {

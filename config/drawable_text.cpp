@@ -1,6 +1,6 @@
-#include "menu/display_text.h"
+#include "config/drawable_text.h"
 
-namespace sirvel::menu {
+namespace sirvel::config {
 
 namespace {
 
@@ -29,4 +29,4 @@ Text DrawableText(const Text& text) {
   return out;
 }
 
-}  // namespace sirvel::menu
+}  // namespace sirvel::config

@@ -1,9 +1,9 @@
 // Texts of a damaged configuration file made safe to draw.
-#include "menu/display_text.h"
+#include "config/drawable_text.h"
 
 #include <gtest/gtest.h>
 
-namespace sirvel::menu {
+namespace sirvel::config {
 namespace {
 
 TEST(DisplayTextTest, GoodTextsPassUnchanged) {
@@ -39,4 +39,4 @@ TEST(DisplayTextTest, BytesThatCannotBeDrawnBecomeBlanksInTheirPlaces) {
 }
 
 }  // namespace
-}  // namespace sirvel::menu
+}  // namespace sirvel::config

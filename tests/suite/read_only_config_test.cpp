@@ -1,0 +1,67 @@
+// A read-only SIRVEL.CFG: the programs only read it, so the menu and the calculators run as
+// usual; a save of the settings program stops with the platform's message for error 75 and
+// leaves the file as it was.
+#include <sys/stat.h>
+
+#include "tests/suite/suite_run.h"
+#include "tests/support/sample_config.h"
+
+namespace sirvel::suite_test {
+namespace {
+
+class ReadOnlyConfigTest : public SuiteRun {
+ protected:
+  ReadOnlyConfigTest() {
+    WriteConfig(testing::DefaultConfigFile());
+    // No write bit for anyone: the file is read-only whoever runs the suite, a superuser too.
+    EXPECT_EQ(::chmod(ConfigPath().c_str(), 0444), 0);
+  }
+};
+
+TEST_F(ReadOnlyConfigTest, TheMenuStartsAndACalculatorComputes) {
+  HeadlessResult r = Play("SIRVEL2.EXE",
+                          "dump menu\nkey RET\ntype 1000000\nkey RET\ntype 12\nkey RET\n"
+                          "type 12\nkey RET\nkey RET\ndump results\nkey ESC\ndump again\n"
+                          "key ESC\n");
+  EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kEnded) << r.outcome.message;
+  EXPECT_EQ(r.programs_started,
+            (std::vector<std::string>{"SIRVEL2.EXE", "SV101.EXE", "SIRVEL2.EXE"}));
+  EXPECT_EQ(At("menu").Row(1), " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver2.0");
+  EXPECT_EQ(At("results").Row(16), "        毎月の返済金額     88,849（円）");
+  EXPECT_EQ(At("again").Row(1), At("menu").Row(1));
+  EXPECT_EQ(Config(), testing::DefaultConfigFile());
+}
+
+TEST_F(ReadOnlyConfigTest, EverySaveOfTheSettingsProgramStopsWithErrorSeventyFive) {
+  const std::pair<const char*, const char*> saves[] = {
+      {"menu colours", "type 1\nkey ESC\ntype Y\n"},
+      {"calculation-screen colours", "type 2\nkey ESC\ntype Y\n"},
+      {"external programs", "type 3\nkey RET\nkey RET\nkey RET\nkey RET\ntype Y\n"},
+      {"grouping", "type 4\nkey ESC\ntype Y\n"},
+      {"group names", "type 5\nkey RET\n"},
+  };
+  for (const auto& [what, script] : saves) {
+    SCOPED_TRACE(what);
+    HeadlessResult r = Play("SVCSZ1.EXE", std::string(script) + "dump never\n");
+    EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kError);
+    EXPECT_EQ(r.outcome.error, kErrPathFileAccess);
+    EXPECT_EQ(shots_.count("never"), 0u);
+    EXPECT_NE(r.dumps.at("end").find("Path/File access error"), std::string::npos)
+        << r.dumps.at("end");
+    EXPECT_EQ(Config(), testing::DefaultConfigFile());
+  }
+}
+
+TEST_F(ReadOnlyConfigTest, ASaveFromTheMenusSettingsProgramLeavesTheMenuRunning) {
+  HeadlessResult r = Play("SIRVEL2.EXE",
+                          "key INS\ntype 1\ntype +\nkey ESC\ntype Y\n"
+                          "dump back\nkey ESC\n");
+  EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kEnded) << r.outcome.message;
+  EXPECT_EQ(r.programs_started, (std::vector<std::string>{"SIRVEL2.EXE", "SVCSZ1.EXE"}));
+  EXPECT_EQ(At("back").Row(1), " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver2.0");
+  EXPECT_EQ(At("back").g.Palette(1), 24);  // the colour as it still stands in the file
+  EXPECT_EQ(Config(), testing::DefaultConfigFile());
+}
+
+}  // namespace
+}  // namespace sirvel::suite_test
