@@ -4,7 +4,7 @@
 // holds the key legend, the key readers and the schedule procedure.
 #include <memory>
 
-#include "calculators/SV104/variable_rate_program.h"
+#include "calculators/variable_rate/variable_rate_program.h"
 
 namespace sirvel {
 
