@@ -1,8 +1,8 @@
 // SV101: loans repaid in equal monthly instalments (annuity), with the repayment schedule.
 #include <memory>
 
-#include "calculators/SV101/annuity_figures.h"
-#include "calculators/frame/annuity_schedule.h"
+#include "calculators/figures/annuity_figures.h"
+#include "calculators/figures/annuity_schedule.h"
 #include "calculators/frame/large_frame.h"
 #include "calculators/frame/loan_result_lines.h"
 #include "calculators/frame/loan_schedule_texts.h"

@@ -2,8 +2,8 @@
 // many instalments, with the repayment schedule.
 #include <memory>
 
-#include "calculators/SV102/half_yearly_figures.h"
-#include "calculators/frame/annuity_schedule.h"
+#include "calculators/figures/annuity_schedule.h"
+#include "calculators/figures/half_yearly_figures.h"
 #include "calculators/frame/large_frame.h"
 #include "calculators/frame/loan_result_lines.h"
 #include "calculators/frame/loan_schedule_texts.h"

@@ -2,8 +2,8 @@
 // schedule of either part.
 #include <memory>
 
-#include "calculators/SV103/bonus_annuity_figures.h"
-#include "calculators/SV103/bonus_part_schedule.h"
+#include "calculators/figures/bonus_annuity_figures.h"
+#include "calculators/figures/bonus_part_schedule.h"
 #include "calculators/frame/bonus_frame.h"
 
 namespace sirvel {

@@ -1,10 +1,10 @@
 // SV104: loans at a variable rate repaid in equal monthly instalments: up to five rate periods,
 // the payment recomputed every 60 instalments, the comparison with the fixed-rate loan, the
-// five-year table and the per-instalment schedule. The second module SV104B (sv104b*.cpp)
-// holds the key legend, the key readers and the schedule procedure.
+// five-year table and the per-instalment schedule. The program itself, with its second module
+// SV104B, is the variable-rate calculator of calculators/variable_rate, which SV105 shares.
 #include <memory>
 
-#include "calculators/SV104/variable_rate_program.h"
+#include "calculators/variable_rate/variable_rate_program.h"
 
 namespace sirvel {
 

@@ -1,6 +1,6 @@
 #include "calculators/SV105/half_yearly_variable_rate_program.h"
 
-#include "calculators/SV105/half_yearly_terms.h"
+#include "calculators/figures/half_yearly_variable_rate_terms.h"
 #include "calculators/frame/result_line.h"
 
 namespace sirvel::sv105 {

@@ -5,7 +5,7 @@
 // the input and the confirmation box.
 #include <optional>
 
-#include "calculators/SV104/variable_rate_program.h"
+#include "calculators/variable_rate/variable_rate_program.h"
 
 namespace sirvel::sv105 {
 

@@ -1,8 +1,8 @@
 // SV105: loans at a variable rate repaid in equal half-yearly instalments: up to five rate
 // periods over at most 200 instalments, the payment recomputed every 10 instalments, the
 // comparison with the fixed-rate loan, the five-year table and the per-instalment schedule.
-// It is built from the monthly variable-rate calculator SV104, whose second module serves it
-// unchanged.
+// It is the variable-rate calculator of calculators/variable_rate, as SV104 is, whose second
+// module serves it unchanged.
 #include <memory>
 
 #include "calculators/SV105/half_yearly_variable_rate_program.h"

@@ -1,9 +1,9 @@
 // SV111: loans repaid monthly in equal principal parts, with the repayment schedule.
 #include <memory>
 
-#include "calculators/frame/equal_principal_figures.h"
+#include "calculators/figures/equal_principal_figures.h"
+#include "calculators/figures/equal_principal_schedule.h"
 #include "calculators/frame/equal_principal_frame.h"
-#include "calculators/frame/equal_principal_schedule.h"
 #include "calculators/frame/loan_result_lines.h"
 #include "calculators/frame/loan_schedule_texts.h"
 

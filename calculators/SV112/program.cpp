@@ -3,9 +3,9 @@
 // the annual rate each; everything else is the monthly equal-principal calculator's.
 #include <memory>
 
-#include "calculators/frame/equal_principal_figures.h"
+#include "calculators/figures/equal_principal_figures.h"
+#include "calculators/figures/equal_principal_schedule.h"
 #include "calculators/frame/equal_principal_frame.h"
-#include "calculators/frame/equal_principal_schedule.h"
 #include "calculators/frame/loan_result_lines.h"
 
 namespace sirvel {

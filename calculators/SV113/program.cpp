@@ -4,9 +4,9 @@
 // at / 200.
 #include <memory>
 
-#include "calculators/SV113/bonus_equal_principal_figures.h"
+#include "calculators/figures/bonus_equal_principal_figures.h"
+#include "calculators/figures/equal_principal_schedule.h"
 #include "calculators/frame/bonus_frame.h"
-#include "calculators/frame/equal_principal_schedule.h"
 
 namespace sirvel {
 

@@ -1,9 +1,9 @@
 // SV121: loans repaid monthly by the add-on method, with the repayment schedule.
 #include <memory>
 
-#include "calculators/frame/add_on_figures.h"
+#include "calculators/figures/add_on_figures.h"
+#include "calculators/figures/add_on_schedule.h"
 #include "calculators/frame/add_on_result_lines.h"
-#include "calculators/frame/add_on_schedule.h"
 #include "calculators/frame/equal_principal_frame.h"
 #include "calculators/frame/loan_schedule_texts.h"
 

@@ -3,9 +3,9 @@
 // / 200; otherwise the program is the monthly add-on calculator's.
 #include <memory>
 
-#include "calculators/frame/add_on_figures.h"
+#include "calculators/figures/add_on_figures.h"
+#include "calculators/figures/add_on_schedule.h"
 #include "calculators/frame/add_on_result_lines.h"
-#include "calculators/frame/add_on_schedule.h"
 #include "calculators/frame/equal_principal_frame.h"
 #include "calculators/frame/loan_result_lines.h"
 #include "calculators/frame/loan_schedule_texts.h"

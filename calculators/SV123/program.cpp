@@ -2,8 +2,8 @@
 // schedule of either part.
 #include <memory>
 
-#include "calculators/SV123/bonus_add_on_figures.h"
-#include "calculators/frame/add_on_schedule.h"
+#include "calculators/figures/add_on_schedule.h"
+#include "calculators/figures/bonus_add_on_figures.h"
 #include "calculators/frame/bonus_frame.h"
 
 namespace sirvel {

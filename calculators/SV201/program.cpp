@@ -2,7 +2,7 @@
 // simple interest and with interest compounded yearly, half-yearly and monthly.
 #include <memory>
 
-#include "calculators/SV201/interest_figures.h"
+#include "calculators/figures/interest_figures.h"
 #include "calculators/frame/small_frame.h"
 
 namespace sirvel {

@@ -2,7 +2,7 @@
 // and with monthly compound interest.
 #include <memory>
 
-#include "calculators/SV202/savings_figures.h"
+#include "calculators/figures/savings_figures.h"
 #include "calculators/frame/small_frame.h"
 
 namespace sirvel {

@@ -2,7 +2,7 @@
 // deposit to reach a target amount after a given number of months.
 #include <memory>
 
-#include "calculators/SV203/target_instalment_figures.h"
+#include "calculators/figures/target_instalment_figures.h"
 #include "calculators/frame/small_frame.h"
 
 namespace sirvel {

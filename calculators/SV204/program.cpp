@@ -2,7 +2,7 @@
 // instalment deposit until the account reaches a target amount.
 #include <memory>
 
-#include "calculators/SV204/target_period_figures.h"
+#include "calculators/figures/target_period_figures.h"
 #include "calculators/frame/small_frame.h"
 
 namespace sirvel {

@@ -3,8 +3,8 @@
 // multiple of the capital, and the year-by-year receipt schedule.
 #include <memory>
 
-#include "calculators/SV207/receipt_figures.h"
-#include "calculators/SV207/receipt_schedule.h"
+#include "calculators/figures/receipt_figures.h"
+#include "calculators/figures/receipt_schedule.h"
 #include "calculators/frame/equal_principal_frame.h"
 #include "calculators/frame/result_line.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "calculators/SV208/pension_principal_figures.h"
+#include "calculators/figures/pension_principal_figures.h"
 #include "calculators/frame/small_frame.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text_ops.h"

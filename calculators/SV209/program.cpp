@@ -4,7 +4,7 @@
 // covers the receipt, the period has no end.
 #include <memory>
 
-#include "calculators/SV209/pension_period_figures.h"
+#include "calculators/figures/pension_period_figures.h"
 #include "calculators/frame/small_frame.h"
 
 namespace sirvel {

@@ -1,7 +1,7 @@
 #include "calculators/SV210/stock_yield_calculator.h"
 
-#include "calculators/SV210/day_number.h"
 #include "calculators/SV210/stock_input_screen.h"
+#include "calculators/figures/day_number.h"
 #include "calculators/frame/calculator_start.h"
 #include "calculators/frame/key_codes.h"
 #include "calculators/frame/return_to_menu.h"

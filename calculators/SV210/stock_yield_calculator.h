@@ -11,9 +11,9 @@
 #include <array>
 
 #include "calculators/SV210/stock_screen.h"
-#include "calculators/SV210/stock_yield_figures.h"
 #include "calculators/SV210/trade_dates.h"
 #include "calculators/SV210/trade_number_field.h"
+#include "calculators/figures/stock_yield_figures.h"
 #include "calculators/frame/small_error_trap.h"
 #include "calculators/frame/small_keys.h"
 #include "calculators/frame/small_report_line.h"

@@ -1,6 +1,6 @@
 #include "calculators/SV210/trade_dates.h"
 
-#include "calculators/SV210/day_number.h"
+#include "calculators/figures/day_number.h"
 #include "calculators/frame/key_codes.h"
 
 namespace sirvel::sv210 {

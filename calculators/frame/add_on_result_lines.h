@@ -2,7 +2,7 @@
 // The result lines of the add-on loans, on the results screen and in the printout, with the
 // instalment captioned for its period ("毎 月 の 返済金", "毎 期 の 返済金"). The rows before
 // them differ between the calculators and stay with each.
-#include "calculators/frame/add_on_figures.h"
+#include "calculators/figures/add_on_figures.h"
 #include "platform/runtime.h"
 
 namespace sirvel::frame {

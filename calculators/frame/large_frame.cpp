@@ -1,5 +1,6 @@
 #include "calculators/frame/large_frame.h"
 
+#include "calculators/figures/result_limit.h"
 #include "calculators/frame/calculator_start.h"
 #include "calculators/frame/ext_program_slot.h"
 #include "calculators/frame/key_codes.h"
@@ -10,8 +11,6 @@
 namespace sirvel::frame {
 
 namespace {
-
-constexpr double kResultLimit = 9999999999.0;
 
 void FillLegendArea(Runtime& rt) {
   rt.LineDraw(45, 333, 599, 378, 1, LineKind::kFilled);
@@ -189,7 +188,7 @@ LargeCalcFrame::Screen LargeCalcFrame::CalcInputScreen() {
   if (RunEntryFields() == FieldsResult::kRestart) return Screen::kStartup;
 
   // OverflowPreCheck.
-  if (OverflowEstimate() > kResultLimit) {
+  if (OverflowEstimate() > figures::kResultLimit) {
     rt_.Beep();
     rt_.Beep();
     rt_.SetColor(kColourError);

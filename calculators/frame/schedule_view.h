@@ -4,9 +4,9 @@
 #include <array>
 #include <utility>
 
+#include "calculators/figures/schedule_table.h"
 #include "calculators/frame/digit_cell_field.h"
 #include "calculators/frame/key_readers.h"
-#include "calculators/frame/schedule_table.h"
 #include "calculators/frame/state_texts.h"
 #include "kit/graph.h"
 #include "platform/runtime.h"

@@ -1,5 +1,6 @@
 #include "calculators/frame/small_frame.h"
 
+#include "calculators/figures/result_limit.h"
 #include "calculators/frame/calculator_start.h"
 #include "calculators/frame/key_codes.h"
 
@@ -131,7 +132,7 @@ SmallCalcProgram::Screen SmallCalcProgram::Entry() {
 SmallCalcProgram::Screen SmallCalcProgram::PreCheck() {
   ComputeOverflowEstimate();
   // An overflow recorded since the last refusal refuses once, whatever the estimate.
-  if (errors_.OverflowRecorded() || overflow_estimate_ > kResultLimit) {
+  if (errors_.OverflowRecorded() || overflow_estimate_ > figures::kResultLimit) {
     rt_.Beep();
     rt_.Beep();
     rt_.SetColor(kColourError);

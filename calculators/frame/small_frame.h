@@ -22,9 +22,6 @@
 
 namespace sirvel::frame {
 
-// A calculation whose estimate passes this is refused before it is confirmed.
-constexpr double kResultLimit = 9999999999.0;
-
 // The calculator's texts, Shift-JIS.
 struct SmallCalcTexts {
   Text title;           // slot 1: on the title bar

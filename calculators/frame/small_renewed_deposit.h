@@ -2,8 +2,8 @@
 // The renewed time deposits: one-year and half-year terms, renewed at every maturity, with the
 // separate tax on the interest. The two calculators differ in their texts, the term's share
 // of the annual rate, a line of the confirmation box and the pictures of two result lines.
+#include "calculators/figures/renewed_deposit_figures.h"
 #include "calculators/frame/small_frame.h"
-#include "calculators/frame/small_renewed_deposit_figures.h"
 
 namespace sirvel::frame {
 
