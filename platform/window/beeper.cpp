@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/window/stderr_muted.h"
+
 namespace sirvel {
 namespace {
 
@@ -28,7 +30,10 @@ bool Beeper::OpenDevice() {
   want.channels = 1;
   want.samples = 1024;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  {
+    const StderrMuted quiet;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  }
   if (device_ == 0) return false;
   rate_ = have.freq;
   SDL_PauseAudioDevice(device_, 0);
@@ -54,6 +59,14 @@ void Beeper::CloseWhenIdle() {
   if (SDL_GetQueuedAudioSize(device_) != 0) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
+}
+
+int Beeper::MsToIdleClose() const {
+  if (device_ == 0) return -1;
+  const Uint32 open_for = SDL_GetTicks() - last_beep_ms_;
+  // Still playing after the time is up: look again a little later.
+  constexpr int kRecheckMs = 200;
+  return open_for < kKeepOpenMs ? static_cast<int>(kKeepOpenMs - open_for) : kRecheckMs;
 }
 
 }  // namespace sirvel

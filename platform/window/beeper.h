@@ -16,6 +16,8 @@ class Beeper {
   // Closes the device a while after the last beep has been played: an open device keeps a
   // thread of SDL's busy feeding silence, even when paused.
   void CloseWhenIdle();
+  // Milliseconds until CloseWhenIdle has something to do, or -1 while the device is closed.
+  int MsToIdleClose() const;
 
  private:
   bool OpenDevice();
