@@ -65,6 +65,7 @@ struct WindowFrontEnd::Impl {
   bool text_input = false;
   int pointer_shown = -1;  // the host pointer follows the driver's pointer; -1 not set yet
   int quiet_polls = 0;
+  size_t keys_left = 0;  // keys in the machine's buffer when the last poll returned
   int windowed_w = kScreenWidth, windowed_h = kScreenHeight;  // the size before full screen
 
   // A press stays down until the program has read the mouse once, so that a quick click
@@ -344,7 +345,13 @@ void WindowFrontEnd::Poll(Machine& machine, PollReason reason) {
   w.PresentIfChanged(machine);
   if (w.beeper) w.beeper->CloseWhenIdle();
   w.NotePressSeen(machine, reason);
-  if (w.Drain(machine) || !machine.keyboard().Empty()) {
+  // Keys taken since the last poll: the program is still at the keys fed before, and its
+  // next poll may come before it takes the rest. Keys that stay untaken are left for later by
+  // a screen that reads only the mouse (waiting for a release), which may well wait.
+  const bool keys_taken = machine.keyboard().Size() < w.keys_left;
+  const bool fed = w.Drain(machine);
+  w.keys_left = machine.keyboard().Size();
+  if (fed || keys_taken) {
     w.quiet_polls = 0;
     return;
   }
@@ -361,6 +368,7 @@ void WindowFrontEnd::Poll(Machine& machine, PollReason reason) {
     SDL_WaitEventTimeout(nullptr, wait_ms);
   }
   if (w.Drain(machine)) w.quiet_polls = 0;
+  w.keys_left = machine.keyboard().Size();
   w.SyncHostState(machine);
   w.PresentIfChanged(machine);
 }
