@@ -20,7 +20,14 @@ constexpr Uint32 kKeepOpenMs = 3000;
 }  // namespace
 
 Beeper::~Beeper() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  Close();
+}
+
+void Beeper::Close() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
 }
 
 bool Beeper::OpenDevice() {
@@ -32,9 +39,13 @@ bool Beeper::OpenDevice() {
   SDL_AudioSpec have{};
   {
     const StderrMuted quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   }
-  if (device_ == 0) return false;
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
   rate_ = have.freq;
   SDL_PauseAudioDevice(device_, 0);
   return true;
@@ -57,8 +68,7 @@ bool Beeper::Beep() {
 void Beeper::CloseWhenIdle() {
   if (device_ == 0 || SDL_GetTicks() - last_beep_ms_ < kKeepOpenMs) return;
   if (SDL_GetQueuedAudioSize(device_) != 0) return;
-  SDL_CloseAudioDevice(device_);
-  device_ = 0;
+  Close();
 }
 
 int Beeper::MsToIdleClose() const {

@@ -13,7 +13,6 @@
 #include "platform/window/beeper.h"
 #include "platform/window/key_map.h"
 #include "platform/window/layout.h"
-#include "platform/window/stderr_muted.h"
 
 namespace sirvel {
 namespace {
@@ -51,8 +50,7 @@ struct WindowFrontEnd::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool sdl_video = false;
-  bool sdl_audio = false;
-  std::unique_ptr<Beeper> beeper;  // null without sound
+  std::unique_ptr<Beeper> beeper;  // null once there turned out to be no sound
   bool no_sound_said = false;
   BeepFlash flash;
   std::string title;
@@ -83,7 +81,6 @@ struct WindowFrontEnd::Impl {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     beeper.reset();
-    if (sdl_audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (sdl_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
@@ -288,13 +285,7 @@ bool WindowFrontEnd::Open(const std::string& title, std::string* error) {
     return false;
   }
   w.sdl_video = true;
-  {
-    const StderrMuted quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-      w.sdl_audio = true;
-      w.beeper = std::make_unique<Beeper>();
-    }
-  }
+  w.beeper = std::make_unique<Beeper>();
 
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
