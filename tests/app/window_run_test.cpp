@@ -64,6 +64,7 @@ class WindowRunTest : public ::testing::Test {
     // The software renderer: no GL driver loaded, whose libraries keep allocations the leak
     // checker would report.
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TempDir suite;
     PrepareSuite(suite, false);
@@ -125,7 +126,7 @@ TEST_F(WindowRunTest, AWindowRunSaysNothingOnStandardError) {
   for (const Case& c : cases) {
     TempDir out, suite;
     PrepareSuite(suite, c.bare);
-    std::string cmd = "env -u SDL_AUDIODRIVER -u SDL_RENDER_DRIVER";
+    std::string cmd = "env -u SDL_AUDIODRIVER -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION";
     // This test is about what the suite prints; leaks are looked for by the tests in process.
     cmd += " ASAN_OPTIONS=detect_leaks=0";
     if (c.close_after_s > 0) {
