@@ -12,14 +12,12 @@ namespace key {
 // Codes after the zero byte.
 constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66,
               kF9 = 67, kF10 = 68;
-constexpr int kHome = 71, kUp = 72, kRollDown = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
-              kRollUp = 81, kIns = 82, kDel = 83;
+constexpr int kHome = 71, kUp = 72, kRollDown = 73, kLeft = 75, kRight = 77, kEnd = 79,
+              kDown = 80, kRollUp = 81, kIns = 82, kDel = 83;
 // One-character keys.
 constexpr char kRet = 13, kSpace = 32, kBs = 8, kEsc = 27;
 // The key text of an extended key.
-inline Text Extended(int code) {
-  return Text{'\0', static_cast<char>(code)};
-}
+inline Text Extended(int code) { return Text{'\0', static_cast<char>(code)}; }
 }  // namespace key
 
 class Keyboard {
