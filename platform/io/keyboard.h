@@ -27,6 +27,7 @@ class Keyboard {
   void Push(const Text& key_text);
   void PushExtended(int code) { Push(key::Extended(code)); }
   bool Empty() const { return keys_.empty(); }
+  size_t Size() const { return keys_.size(); }
   Text Take();  // "" when empty
   void Clear() { keys_.clear(); }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/window/stderr_muted.h"
+
 namespace sirvel {
 namespace {
 
@@ -18,7 +20,14 @@ constexpr Uint32 kKeepOpenMs = 3000;
 }  // namespace
 
 Beeper::~Beeper() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  Close();
+}
+
+void Beeper::Close() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
 }
 
 bool Beeper::OpenDevice() {
@@ -28,8 +37,15 @@ bool Beeper::OpenDevice() {
   want.channels = 1;
   want.samples = 1024;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) return false;
+  {
+    const StderrMuted quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  }
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
   rate_ = have.freq;
   SDL_PauseAudioDevice(device_, 0);
   return true;
@@ -52,8 +68,15 @@ bool Beeper::Beep() {
 void Beeper::CloseWhenIdle() {
   if (device_ == 0 || SDL_GetTicks() - last_beep_ms_ < kKeepOpenMs) return;
   if (SDL_GetQueuedAudioSize(device_) != 0) return;
-  SDL_CloseAudioDevice(device_);
-  device_ = 0;
+  Close();
+}
+
+int Beeper::MsToIdleClose() const {
+  if (device_ == 0) return -1;
+  const Uint32 open_for = SDL_GetTicks() - last_beep_ms_;
+  // Still playing after the time is up: look again a little later.
+  constexpr int kRecheckMs = 200;
+  return open_for < kKeepOpenMs ? static_cast<int>(kKeepOpenMs - open_for) : kRecheckMs;
 }
 
 }  // namespace sirvel

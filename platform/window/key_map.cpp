@@ -85,4 +85,23 @@ Text KeyTextFor(const SDL_Keysym& key, bool text_input) {
   return c ? Text(1, c) : Text();
 }
 
+HostKey HostKeyFor(const SDL_Keysym& key) {
+  const bool alt = (key.mod & KMOD_ALT) != 0, ctrl = (key.mod & KMOD_CTRL) != 0;
+  if (key.sym == SDLK_F11) return HostKey::kFullScreen;
+  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && alt) return HostKey::kFullScreen;
+  if (key.sym == SDLK_SPACE && ctrl) return HostKey::kKanjiInput;
+  switch (key.scancode) {
+    case SDL_SCANCODE_INTERNATIONAL4:  // Henkan
+    case SDL_SCANCODE_LANG5:           // Zenkaku/Hankaku, as some keyboards report it
+      return HostKey::kKanjiInput;
+    case SDL_SCANCODE_GRAVE:
+      // The key left of 1 is Zenkaku/Hankaku on a Japanese layout, where it types no
+      // character; other layouts type a character with it (` ^ ² ...), which is left alone.
+      return key.sym == SDLK_UNKNOWN || (key.sym & SDLK_SCANCODE_MASK) ? HostKey::kKanjiInput
+                                                                       : HostKey::kNone;
+    default:
+      return HostKey::kNone;
+  }
+}
+
 }  // namespace sirvel

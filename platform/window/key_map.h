@@ -12,4 +12,14 @@ namespace sirvel {
 // shifted symbols follow the US layout.
 Text KeyTextFor(const SDL_Keysym& key, bool text_input);
 
+// The keys the window keeps for itself; they never reach a program.
+enum class HostKey {
+  kNone,
+  kFullScreen,  // F11, Alt+Enter
+  // Ctrl+Space, and where the keyboard has them Henkan and Zenkaku/Hankaku, as the host's
+  // Japanese input switches are commonly placed.
+  kKanjiInput,
+};
+HostKey HostKeyFor(const SDL_Keysym& key);
+
 }  // namespace sirvel

@@ -3,26 +3,32 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/errors.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/screen_image.h"
 #include "platform/text/sjis.h"
+#include "platform/window/beep_flash.h"
 #include "platform/window/beeper.h"
 #include "platform/window/key_map.h"
+#include "platform/window/layout.h"
 
 namespace sirvel {
 namespace {
 
-// How long a poll that finds nothing waits for the next event: short enough that a key loop
-// answers at once, long enough that a program waiting for a key costs next to no CPU.
-constexpr Uint32 kWaitMs = 15;
-// Room left around the window on the display for its frame and the desktop's panels.
-constexpr int kDisplayMarginX = 16;
-constexpr int kDisplayMarginY = 64;
+// A screen reads keys and the mouse in turn, so it may take a round or two of polls to see
+// what was fed last; once this many polls in a row found nothing new, it is waiting, and so
+// may the front end, for the host's next event.
+constexpr int kQuietPollsBeforeWait = 4;
 // A screen that reads keys only never reads the mouse: a click's release is let go after this
 // many key polls all the same.
 constexpr int kReleaseAfterKeyPolls = 2;
+// The beep's flash: a light frame over the window's edge, this many dots wide.
+constexpr int kFlashDots = 3;
+constexpr Uint8 kFlashGrey = 0xE0;
+// Shown after the title while Japanese input is on.
+constexpr char kKanjiCaption[] = " — 日本語入力";
 
 // Splits UTF-8 text into its characters.
 std::vector<std::string> Utf8Chars(const char* text) {
@@ -44,16 +50,21 @@ struct WindowFrontEnd::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool sdl_video = false;
-  bool sdl_audio = false;
-  std::unique_ptr<Beeper> beeper;  // null without sound
-  int scale = 1;
+  std::unique_ptr<Beeper> beeper;  // null once there turned out to be no sound
+  bool no_sound_said = false;
+  BeepFlash flash;
+  std::string title;
 
   // What the window shows now, so that a poll redraws only after a change.
   uint64_t shown_graphics = ~uint64_t{0};
   uint64_t shown_text = ~uint64_t{0};
+  bool shown_lit = false;
   bool redraw = true;
   bool text_input = false;
   int pointer_shown = -1;  // the host pointer follows the driver's pointer; -1 not set yet
+  int quiet_polls = 0;
+  size_t keys_left = 0;  // keys in the machine's buffer when the last poll returned
+  int windowed_w = kScreenWidth, windowed_h = kScreenHeight;  // the size before full screen
 
   // A press stays down until the program has read the mouse once, so that a quick click
   // between two polls is not lost; the release and the events behind it wait in SDL's queue
@@ -61,33 +72,62 @@ struct WindowFrontEnd::Impl {
   bool press_unseen = false;
   long press_mark = 0;  // the mouse's state_polls when the press was fed
   int key_polls_since_press = 0;
+  // The buttons (left, right) pressed on the picture: a press on the black around it is not
+  // the machine's, and neither is its release.
+  bool fed_down[2] = {false, false};
 
   ~Impl() {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     beeper.reset();
-    if (sdl_audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (sdl_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  void Draw(Machine& machine) {
+  PictureRect Picture() const {
+    int w = kScreenWidth, h = kScreenHeight;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return FitPicture(w, h);
+  }
+
+  // The mouse's events come in window coordinates.
+  bool MouseDot(int window_x, int window_y, int* x, int* y) const {
+    int w = kScreenWidth, h = kScreenHeight;
+    SDL_GetWindowSize(window, &w, &h);
+    return DotAt(FitPicture(w, h), window_x, window_y, x, y);
+  }
+
+  void Draw(Machine& machine, bool lit) {
     const std::vector<uint32_t> pixels = ComposeScreen(machine.graphics(), machine.text());
     SDL_UpdateTexture(texture, nullptr, pixels.data(), kScreenWidth * sizeof(uint32_t));
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    const PictureRect p = Picture();
+    const Uint8 around = lit ? kFlashGrey : 0;
+    SDL_SetRenderDrawColor(renderer, around, around, around, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    const SDL_Rect picture{p.x, p.y, p.width(), p.height()};
+    SDL_RenderCopy(renderer, texture, nullptr, &picture);
+    if (lit) {
+      // Where the picture fills the window there is no black around it to light up: the frame
+      // is drawn over the picture's edge.
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer, &w, &h);
+      const int t = kFlashDots * p.scale;
+      const SDL_Rect frame[] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};
+      SDL_RenderFillRects(renderer, frame, 4);
+    }
     shown_graphics = machine.graphics().generation();
     shown_text = machine.text().generation();
+    shown_lit = lit;
     redraw = false;
   }
 
   void PresentIfChanged(Machine& machine) {
-    if (!redraw && shown_graphics == machine.graphics().generation() &&
+    const bool lit = flash.Lit(SDL_GetTicks());
+    if (!redraw && lit == shown_lit && shown_graphics == machine.graphics().generation() &&
         shown_text == machine.text().generation()) {
       return;
     }
-    Draw(machine);
+    Draw(machine, lit);
     SDL_RenderPresent(renderer);
   }
 
@@ -99,6 +139,7 @@ struct WindowFrontEnd::Impl {
       } else {
         SDL_StopTextInput();
       }
+      SDL_SetWindowTitle(window, (title + (text_input ? kKanjiCaption : "")).c_str());
     }
     const int shown = machine.mouse().pointer_visible ? 1 : 0;
     if (shown != pointer_shown) {
@@ -117,8 +158,29 @@ struct WindowFrontEnd::Impl {
     }
   }
 
-  static int ClampedX(int x) { return std::clamp(x, 0, kScreenWidth - 1); }
-  static int ClampedY(int y) { return std::clamp(y, 0, kScreenHeight - 1); }
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SDL_GetWindowSize(window, &windowed_w, &windowed_h);
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager nobody gives the window its old size back.
+    if (full) SDL_SetWindowSize(window, windowed_w, windowed_h);
+    redraw = true;
+  }
+
+  void HandleKey(Machine& machine, const SDL_KeyboardEvent& key) {
+    switch (HostKeyFor(key.keysym)) {
+      case HostKey::kFullScreen:
+        if (!key.repeat) ToggleFullScreen();
+        return;
+      case HostKey::kKanjiInput:
+        // The same switch as the programs' own: whichever came last holds.
+        if (!key.repeat) machine.SetKanjiInput(!machine.kanji_input());
+        return;
+      case HostKey::kNone:
+        machine.keyboard().Push(KeyTextFor(key.keysym, text_input));
+        return;
+    }
+  }
 
   // Feeds one event into the machine. False when the event has to wait (a release behind a
   // press the program has not seen yet).
@@ -135,7 +197,7 @@ struct WindowFrontEnd::Impl {
         }
         return true;
       case SDL_KEYDOWN:
-        machine.keyboard().Push(KeyTextFor(e.key.keysym, text_input));
+        HandleKey(machine, e.key);
         return true;
       case SDL_TEXTINPUT:
         if (!text_input) return true;
@@ -145,20 +207,29 @@ struct WindowFrontEnd::Impl {
           machine.keyboard().Push(sjis);
         }
         return true;
-      case SDL_MOUSEMOTION:
-        mouse.MoveTo(ClampedX(e.motion.x), ClampedY(e.motion.y));
+      case SDL_MOUSEMOTION: {
+        // Off the picture the pointer stays at its edge, as it would at the screen's.
+        int x = 0, y = 0;
+        MouseDot(e.motion.x, e.motion.y, &x, &y);
+        mouse.MoveTo(x, y);
         return true;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return true;
+        const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : 1;
+        int x = 0, y = 0;
+        const bool on_picture = MouseDot(e.button.x, e.button.y, &x, &y);
+        if (down ? !on_picture : !fed_down[b]) return true;
         if (!down && press_unseen) return false;
-        mouse.MoveTo(ClampedX(e.button.x), ClampedY(e.button.y));
-        if (e.button.button == SDL_BUTTON_LEFT) {
+        mouse.MoveTo(x, y);
+        if (b == 0) {
           mouse.SetLeft(down);
         } else {
           mouse.SetRight(down);
         }
+        fed_down[b] = down;
         if (down) {
           press_unseen = true;
           press_mark = mouse.state_polls;
@@ -183,6 +254,23 @@ struct WindowFrontEnd::Impl {
     }
     return any;
   }
+
+  // How long the front end may wait for the host: until the next thing that must be timed (a
+  // flash to end, the sound device to close), or -1 for as long as it takes.
+  int WaitMs() const {
+    const int flash_ms = flash.MsToNextChange(SDL_GetTicks());
+    const int beeper_ms = beeper ? beeper->MsToIdleClose() : -1;
+    if (flash_ms < 0) return beeper_ms;
+    if (beeper_ms < 0) return flash_ms;
+    return std::min(flash_ms, beeper_ms);
+  }
+
+  void SayNoSound() {
+    if (no_sound_said) return;
+    no_sound_said = true;
+    std::printf("no sound device: a beep flashes the window's edge instead\n");
+    std::fflush(stdout);
+  }
 };
 
 WindowFrontEnd::WindowFrontEnd() : impl_(std::make_unique<Impl>()) {}
@@ -191,53 +279,51 @@ WindowFrontEnd::~WindowFrontEnd() = default;
 
 bool WindowFrontEnd::Open(const std::string& title, std::string* error) {
   Impl& w = *impl_;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  w.title = title;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = SDL_GetError();
     return false;
   }
   w.sdl_video = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    w.sdl_audio = true;
-    w.beeper = std::make_unique<Beeper>();
-  } else {
-    SDL_Log("no sound (%s): beeps are logged", SDL_GetError());
-  }
+  w.beeper = std::make_unique<Beeper>();
 
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  w.scale = std::max(1, std::min((usable.w - kDisplayMarginX) / kScreenWidth,
-                                 (usable.h - kDisplayMarginY) / kScreenHeight));
-
+  const int scale = OpeningScale(usable.w, usable.h);
   w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth * w.scale, kScreenHeight * w.scale, 0);
+                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!w.window) {
     if (error) *error = SDL_GetError();
     return false;
   }
+  // Smaller than the screen, a window would cut dots off.
+  SDL_SetWindowMinimumSize(w.window, kScreenWidth, kScreenHeight);
   w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
   if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   if (!w.renderer) {
     if (error) *error = SDL_GetError();
     return false;
   }
-  // The renderer maps the window to the 640 x 400 dots, for drawing and for the mouse alike.
-  SDL_RenderSetLogicalSize(w.renderer, kScreenWidth, kScreenHeight);
-  SDL_RenderSetIntegerScale(w.renderer, SDL_TRUE);
+  // Whole factors only, so nothing is smoothed; the picture is placed by FitPicture.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                 kScreenWidth, kScreenHeight);
   if (!w.texture) {
     if (error) *error = SDL_GetError();
     return false;
   }
-  // Typed text comes from the input method only while a program has Japanese input on.
+  // Typed text comes from the input method only while Japanese input is on.
   SDL_StopTextInput();
   w.text_input = false;
   return true;
 }
 
 int WindowFrontEnd::scale() const {
-  return impl_->scale;
+  return impl_->renderer ? impl_->Picture().scale : 1;
+}
+
+bool WindowFrontEnd::full_screen() const {
+  return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 uint32_t WindowFrontEnd::window_id() const {
@@ -250,52 +336,77 @@ void WindowFrontEnd::Poll(Machine& machine, PollReason reason) {
   w.PresentIfChanged(machine);
   if (w.beeper) w.beeper->CloseWhenIdle();
   w.NotePressSeen(machine, reason);
-  if (w.Drain(machine)) return;
-  // A press the program has not read yet: its next poll comes at once and sees it, and a
-  // release that came meanwhile must stay queued, so there is nothing to sleep for.
-  if (w.press_unseen) return;
-  // Nothing waiting: sleep until an event comes or the wait is up.
-  SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, static_cast<int>(kWaitMs)) == 1) {
-    w.Handle(machine, e);
-    w.Drain(machine);
+  // Keys taken since the last poll: the program is still at the keys fed before, and its
+  // next poll may come before it takes the rest. Keys that stay untaken are left for later by
+  // a screen that reads only the mouse (waiting for a release), which may well wait.
+  const bool keys_taken = machine.keyboard().Size() < w.keys_left;
+  const bool fed = w.Drain(machine);
+  w.keys_left = machine.keyboard().Size();
+  if (fed || keys_taken) {
+    w.quiet_polls = 0;
+    return;
   }
+  // A press the program has not read yet: its next poll comes at once and sees it, and a
+  // release that came meanwhile must stay queued, so there is nothing to wait for.
+  if (w.press_unseen) return;
+  if (++w.quiet_polls < kQuietPollsBeforeWait) return;
+  if (before_wait) before_wait();
+  // Nothing for the program: sleep until the host has an event, or until something timed.
+  const int wait_ms = w.WaitMs();
+  if (wait_ms < 0) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    SDL_WaitEventTimeout(nullptr, wait_ms);
+  }
+  if (w.Drain(machine)) w.quiet_polls = 0;
+  w.keys_left = machine.keyboard().Size();
+  w.SyncHostState(machine);
+  w.PresentIfChanged(machine);
 }
 
 void WindowFrontEnd::Beep(Machine&) {
   Impl& w = *impl_;
   if (w.beeper && w.beeper->Beep()) return;
-  if (w.beeper) {
-    SDL_Log("no sound device (%s): beeps are logged", SDL_GetError());
-    w.beeper.reset();
-  }
-  SDL_Log("beep");
+  w.beeper.reset();
+  w.SayNoSound();
+  w.flash.Beep(SDL_GetTicks());
 }
 
 void WindowFrontEnd::KanjiInput(Machine& machine, bool) {
   impl_->SyncHostState(machine);
 }
 
-std::vector<uint32_t> WindowFrontEnd::ReadBackScreen(Machine& machine) {
+WindowFrontEnd::WindowPixels WindowFrontEnd::ReadBackWindow(Machine& machine) {
   Impl& w = *impl_;
-  w.Draw(machine);
-  // The window is exactly `scale` times the screen, so the picture fills it from its corner.
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(w.renderer, &out_w, &out_h);
-  std::vector<uint32_t> window(static_cast<size_t>(out_w) * out_h);
-  SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB888, window.data(),
-                       out_w * static_cast<int>(sizeof(uint32_t)));
+  w.Draw(machine, w.flash.Lit(SDL_GetTicks()));
+  WindowPixels out;
+  SDL_GetRendererOutputSize(w.renderer, &out.width, &out.height);
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB888, out.pixels.data(),
+                       out.width * static_cast<int>(sizeof(uint32_t)));
+  for (uint32_t& p : out.pixels) p &= 0xFFFFFF;
   SDL_RenderPresent(w.renderer);
-  const int sx = std::max(1, out_w / kScreenWidth), sy = std::max(1, out_h / kScreenHeight);
+  return out;
+}
+
+std::vector<uint32_t> WindowFrontEnd::ReadBackScreen(Machine& machine) {
+  const WindowPixels window = ReadBackWindow(machine);
+  const PictureRect p = FitPicture(window.width, window.height);
+  const int s = p.scale;
   std::vector<uint32_t> dots(static_cast<size_t>(kScreenWidth) * kScreenHeight);
-  for (int y = 0; y < kScreenHeight && (y + 1) * sy <= out_h; ++y) {
-    for (int x = 0; x < kScreenWidth && (x + 1) * sx <= out_w; ++x) {
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
       // Every pixel of the dot's block must agree: a blurred scaling reads as kBlurred.
-      const uint32_t first = window[static_cast<size_t>(y * sy) * out_w + x * sx] & 0xFFFFFF;
+      const int x0 = p.x + x * s, y0 = p.y + y * s;
+      if (x0 < 0 || y0 < 0 || x0 + s > window.width || y0 + s > window.height) {
+        dots[y * kScreenWidth + x] = kBlurred;  // cut off by a window too small
+        continue;
+      }
+      const uint32_t first = window.At(x0, y0);
       uint32_t dot = first;
-      for (int py = y * sy; py < (y + 1) * sy; ++py) {
-        for (int px = x * sx; px < (x + 1) * sx; ++px) {
-          if ((window[static_cast<size_t>(py) * out_w + px] & 0xFFFFFF) != first) dot = kBlurred;
+      for (int py = y0; py < y0 + s; ++py) {
+        for (int px = x0; px < x0 + s; ++px) {
+          if (window.At(px, py) != first) dot = kBlurred;
         }
       }
       dots[y * kScreenWidth + x] = dot;

@@ -10,6 +10,16 @@ namespace {
 SDL_Keysym Key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
   SDL_Keysym k{};
   k.sym = sym;
+  k.scancode = SDL_GetScancodeFromKey(sym);
+  k.mod = mod;
+  return k;
+}
+
+// A key as a layout gives it: where the key is and what the layout makes of it.
+SDL_Keysym KeyAt(SDL_Scancode code, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  SDL_Keysym k{};
+  k.scancode = code;
+  k.sym = sym;
   k.mod = mod;
   return k;
 }
@@ -72,6 +82,36 @@ TEST(KeyMap, PrintableKeysWithoutTheInputMethod) {
     // With the input method on, the characters come as text events instead.
     EXPECT_EQ(KeyTextFor(Key(c.sym, c.mod), true), "") << SDL_GetKeyName(c.sym);
   }
+}
+
+TEST(KeyMap, TheWindowKeepsItsOwnKeys) {
+  struct Case {
+    const char* what;
+    SDL_Keysym key;
+    HostKey host;
+  } cases[] = {
+      {"F11", Key(SDLK_F11), HostKey::kFullScreen},
+      {"Alt+Enter", Key(SDLK_RETURN, KMOD_LALT), HostKey::kFullScreen},
+      {"Alt+keypad Enter", Key(SDLK_KP_ENTER, KMOD_RALT), HostKey::kFullScreen},
+      {"Enter", Key(SDLK_RETURN), HostKey::kNone},
+      {"Ctrl+Enter", Key(SDLK_RETURN, KMOD_LCTRL), HostKey::kNone},
+      {"F10", Key(SDLK_F10), HostKey::kNone},
+      {"Ctrl+Space", Key(SDLK_SPACE, KMOD_LCTRL), HostKey::kKanjiInput},
+      {"right Ctrl+Space", Key(SDLK_SPACE, KMOD_RCTRL), HostKey::kKanjiInput},
+      {"Space", Key(SDLK_SPACE), HostKey::kNone},
+      {"Shift+Space", Key(SDLK_SPACE, KMOD_LSHIFT), HostKey::kNone},
+      {"Henkan", KeyAt(SDL_SCANCODE_INTERNATIONAL4, SDLK_UNKNOWN), HostKey::kKanjiInput},
+      {"Zenkaku/Hankaku as LANG5", KeyAt(SDL_SCANCODE_LANG5, SDLK_UNKNOWN), HostKey::kKanjiInput},
+      {"Zenkaku/Hankaku on a Japanese layout",
+       KeyAt(SDL_SCANCODE_GRAVE, SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN)),
+       HostKey::kKanjiInput},
+      {"backquote on a US layout", KeyAt(SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE), HostKey::kNone},
+      {"tilde on a US layout", KeyAt(SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, KMOD_LSHIFT),
+       HostKey::kNone},
+      {"caret on a German layout", KeyAt(SDL_SCANCODE_GRAVE, SDLK_CARET), HostKey::kNone},
+      {"a", Key(SDLK_a), HostKey::kNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HostKeyFor(c.key), c.host) << c.what;
 }
 
 }  // namespace

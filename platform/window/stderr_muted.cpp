@@ -1,0 +1,26 @@
+#include "platform/window/stderr_muted.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace sirvel {
+
+StderrMuted::StderrMuted() {
+  std::fflush(stderr);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null < 0) return;
+  saved_ = dup(STDERR_FILENO);
+  if (saved_ >= 0) dup2(null, STDERR_FILENO);
+  close(null);
+}
+
+StderrMuted::~StderrMuted() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  dup2(saved_, STDERR_FILENO);
+  close(saved_);
+}
+
+}  // namespace sirvel

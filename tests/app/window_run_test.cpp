@@ -1,0 +1,154 @@
+// The suite in its window under a private X server, as a user runs it: what waiting for a key
+// costs, and that a run says nothing on standard error, with or without a sound device.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "app/suite_directory.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/program.h"
+#include "platform/window/window_front_end.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb_server.h"
+
+// The X and D-Bus libraries keep allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libX11\nleak:libxcb\nleak:libdbus\n";
+}
+
+namespace sirvel {
+namespace {
+
+using testing::TempDir;
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+class WindowRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    if (!xvfb_.Start(1920, 1080, &error)) GTEST_SKIP() << error;
+    setenv("DISPLAY", xvfb_.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
+
+  // A suite directory with its program files and, unless `bare`, the first SIRVEL.CFG that
+  // `./sirvel` gives a new one.
+  static void PrepareSuite(const TempDir& suite, bool bare) {
+    std::string error;
+    ASSERT_TRUE(PrepareSuiteDirectory(suite.path(), SIRVEL_BINARY, &error)) << error;
+    if (bare) return;
+    TempDir out;
+    const std::string cmd = std::string("'") + SIRVEL_BINARY + "' --headless --dir '" +
+                            suite.path() + "' --script '" + SIRVEL_SOURCE_DIR +
+                            "/settings/first_config.script' --out '" + out.path() +
+                            "' SVCSZ1 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    ASSERT_FALSE(suite.Read("SIRVEL.CFG").empty());
+  }
+
+  // The share of a core the process uses while `program` waits for a key for ten seconds on
+  // its first screen.
+  static double IdleShare(const char* program) {
+    // The software renderer: no GL driver loaded, whose libraries keep allocations the leak
+    // checker would report.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir suite;
+    PrepareSuite(suite, false);
+    WindowFrontEnd window;
+    std::string error;
+    if (!window.Open("SIRVEL", &error)) {
+      ADD_FAILURE() << error;
+      return -1;
+    }
+    MachineOptions o;
+    o.suite_dir = suite.path();
+    o.front_end = &window;
+    o.programs = &SuitePrograms();
+    o.date = "2026-12-21";
+    Machine machine(o);
+    double share = -1;
+    // The program runs on this thread; another one measures once it has had time to draw
+    // its first screen, and then closes the window.
+    std::jthread meter([&share] {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      const double start = CpuSeconds();
+      std::this_thread::sleep_for(std::chrono::seconds(10));
+      share = (CpuSeconds() - start) / 10;
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    });
+    const RunOutcome out = machine.Run(program);
+    meter.join();
+    EXPECT_EQ(out.kind, RunOutcome::Kind::kShutdown) << program << ": " << out.message;
+    EXPECT_EQ(out.program, program);  // still waiting on its first screen
+    std::printf("%s waiting for a key: %.3f %% of one core over 10 s\n", program, share * 100);
+    RecordProperty(std::string(program) + "_idle_cpu_percent", std::to_string(share * 100));
+    return share;
+  }
+
+  testing::XvfbServer xvfb_;
+};
+
+TEST_F(WindowRunTest, TheMenuWaitingForAKeyCostsNoMeasurableCpu) {
+  EXPECT_LE(IdleShare("SIRVEL2.EXE"), 0.003);
+}
+
+TEST_F(WindowRunTest, ACalculatorWaitingForAKeyCostsNoMeasurableCpu) {
+  EXPECT_LE(IdleShare("SV101.EXE"), 0.003);
+}
+
+// The binary run as `./sirvel` runs it, with the machine's own sound set-up: nothing on
+// standard error, and at most the one line saying that there is no sound device.
+TEST_F(WindowRunTest, AWindowRunSaysNothingOnStandardError) {
+  struct Case {
+    const char* what;
+    bool bare;          // no SIRVEL.CFG: the menu beeps twice, says so and ends
+    int close_after_s;  // otherwise the window is closed as the desktop closes it
+  } cases[] = {
+      {"the menu without SIRVEL.CFG", true, 0},
+      {"the menu waiting for a key", false, 2},
+  };
+  for (const Case& c : cases) {
+    TempDir out, suite;
+    PrepareSuite(suite, c.bare);
+    std::string cmd = "env -u SDL_AUDIODRIVER -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION";
+    // This test is about what the suite prints; leaks are looked for by the tests in process.
+    cmd += " ASAN_OPTIONS=detect_leaks=0";
+    if (c.close_after_s > 0) {
+      cmd += " timeout --preserve-status -s TERM " + std::to_string(c.close_after_s);
+    }
+    cmd += std::string(" '") + SIRVEL_BINARY + "' --dir '" + suite.path() + "' >'" + out.path() +
+           "/stdout' 2>'" + out.path() + "/stderr'";
+    const int status = std::system(cmd.c_str());
+    // Closed by SIGTERM, the suite shuts down as from the window's close button.
+    EXPECT_TRUE(WIFEXITED(status)) << c.what;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.what;
+    EXPECT_EQ(out.Read("stderr"), "") << c.what;
+    const std::string said = out.Read("stdout");
+    if (c.bare) {
+      EXPECT_TRUE(said.empty() ||
+                  said == "no sound device: a beep flashes the window's edge instead\n")
+          << c.what << ": " << said;
+    } else {
+      EXPECT_EQ(said, "") << c.what;  // no beep, no word of the sound device
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sirvel
