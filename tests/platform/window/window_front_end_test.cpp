@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "platform/screen/glyphs.h"
 #include "platform/screen/screen_image.h"
 #include "platform/window/beep_flash.h"
+#include "tests/support/png_reading.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
 
@@ -106,21 +106,6 @@ class PanelProgram : public Program {
   const std::function<void(Machine&)>& drawn_;
   std::vector<std::string>* log_;
 };
-
-bool ReadPng(const std::string& path, std::vector<uint32_t>* pixels) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> buffer(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) return false;
-  if (image.width != kScreenWidth || image.height != kScreenHeight) return false;
-  pixels->clear();
-  for (size_t i = 0; i + 2 < buffer.size(); i += 3) {
-    pixels->push_back((buffer[i] << 16) | (buffer[i + 1] << 8) | buffer[i + 2]);
-  }
-  return true;
-}
 
 // CPU time of this process so far, in seconds.
 double CpuSeconds() {
@@ -291,8 +276,9 @@ TEST_F(WindowTest, ShowsTheSamePixelsAsTheHeadlessPng) {
   h.out_dir = out.path();
   h.programs = &registry_;
   ASSERT_EQ(RunHeadless(h).outcome.kind, RunOutcome::Kind::kEnded);
-  std::vector<uint32_t> headless;
-  ASSERT_TRUE(ReadPng(out.path() + "/panel.png", &headless));
+  testing::PngImage png;
+  ASSERT_TRUE(testing::ReadPng(out.path() + "/panel.png", &png));
+  const std::vector<uint32_t>& headless = png.pixels;
 
   WindowFrontEnd window;
   ASSERT_TRUE(OpenWindow(window));
