@@ -2,19 +2,11 @@
 // or end the suite.
 #include "menu/hit_boxes.h"
 #include "menu/menu_program.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::menu {
 
 namespace {
-
-// The key texts the loop acts on: a zero byte and a code, or one character.
-const Text kKeyDown("\0P", 2);
-const Text kKeyUp("\0H", 2);
-const Text kKeyRight("\0M", 2);
-const Text kKeyLeft("\0K", 2);
-const Text kKeyIns("\0R", 2);
-const Text kKeyEsc("\x1b");
-const Text kKeyRet("\r");
 
 int NextGroup(int g) {
   return g == kGroups ? 1 : g + 1;
@@ -95,23 +87,23 @@ MenuProgram::Step MenuProgram::OnClick(int x, int y, bool& handled) {
 }
 
 MenuProgram::Step MenuProgram::OnKey(const Text& key) {
-  if (key == kKeyDown) {
+  if (key == keys::kDown) {
     StepDown();
-  } else if (key == kKeyUp) {
+  } else if (key == keys::kUp) {
     StepUp();
-  } else if (key == kKeyRight) {
+  } else if (key == keys::kRight) {
     group_ = NextGroup(group_);
     item_ = 0;
     return NewGroup();
-  } else if (key == kKeyLeft) {
+  } else if (key == keys::kLeft) {
     group_ = PreviousGroup(group_);
     item_ = 0;
     return NewGroup();
-  } else if (key == kKeyEsc) {
+  } else if (key == keys::kEsc) {
     rt_.EndProgram();
-  } else if (key == kKeyRet) {
+  } else if (key == keys::kRet) {
     return ChooseSelected(Check::kFirstNine);
-  } else if (key == kKeyIns) {
+  } else if (key == keys::kIns) {
     return RunSettings();
   }
   return Step::kMainLoop;

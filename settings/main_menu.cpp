@@ -57,11 +57,11 @@ void SettingsMenu::Run() {
       EndSettings();
     } else if (k == "6") {
       Draw();
-    } else if (k == ExtendedKey(key::kDown)) {
+    } else if (k == keys::kDown) {
       MoveSelection(selected_ == kButtons ? 1 : selected_ + 1);
-    } else if (k == ExtendedKey(key::kUp)) {
+    } else if (k == keys::kUp) {
       MoveSelection(selected_ == 1 ? kButtons : selected_ - 1);
-    } else if (k == CharKey(key::kRet)) {
+    } else if (k == keys::kRet) {
       CarryOut(selected_);
     }
   }

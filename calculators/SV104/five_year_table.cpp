@@ -2,8 +2,8 @@
 // the payment, with its last instalment, its payment, the principal and interest paid up to
 // its end and the balance then outstanding; and its printout.
 #include "calculators/SV104/variable_rate_program.h"
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/return_to_menu.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::sv104 {
 
@@ -11,7 +11,6 @@ namespace {
 
 using frame::EntryReturnCode;
 using frame::LegendCode;
-namespace keys = frame::keys;
 
 }  // namespace
 

@@ -4,15 +4,14 @@
 // ReadScheduleKey and AskYesNo are the frame's.
 #include "calculators/SV104/sv104b.h"
 #include "calculators/frame/digit_cell_field.h"
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/key_legend.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::sv104 {
 
 namespace {
 
 using frame::LegendCode;
-namespace keys = frame::keys;
 
 // The same-rate button beside the rates of periods 2 to 5, and its frame.
 constexpr int kSameRateLeft = 40, kSameRateRight = 63, kSameRateTop = 160, kSameRateBottom = 288;
@@ -58,7 +57,7 @@ ButtonKey KeyOfButton(LegendCode code, int row, int slot) {
   }
   if (slot <= 4) {
     if (prompt || ss) return {};
-    return {true, false, keys::Extended(58 + slot)};
+    return {true, false, keys::FunctionKey(slot)};
   }
   if (code == L::kSET2) return {true, false, keys::kEsc};
   return {};
@@ -148,7 +147,7 @@ Text SecondModule::ReadInputKey(int position, LegendCode code) {
     // A click on nothing: waited out. Only one released at the top-left dot is handed back.
     const Poll released = WaitForRelease();
     if (code == LegendCode::kSS) continue;
-    if (released.x <= 0 && released.y <= 0) return keys::kStrayClick;
+    if (released.x <= 0 && released.y <= 0) return frame::kStrayClick;
     PutCursorBackIntoField(position, code);
   }
 }

@@ -21,6 +21,9 @@ inline bool HitsFace(int x, int y, int x0, int y0) {
   return x >= x0 && x <= x0 + kFaceWidth - 1 && y >= y0 && y <= y0 + 16;
 }
 
+// What the key readers hand back for a left click that hit no button.
+inline const Text kStrayClick = "RE";
+
 // The bevelled frame around one face (also the YES and NO buttons).
 void DrawButtonFrame(Runtime& rt, int x0, int y0);
 // The outline of a face in `attribute`: 14 while pressed, 5 (the frame's) again after.

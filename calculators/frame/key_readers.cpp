@@ -3,8 +3,8 @@
 #include <array>
 
 #include "calculators/frame/digit_cell_field.h"
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/key_legend.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
 
@@ -40,7 +40,7 @@ Text KeyOf(Act a, int slot) {
     case Act::kEsc:
       return keys::kEsc;
     case Act::kF1:
-      return keys::Extended(58 + slot);
+      return keys::FunctionKey(slot);
     case Act::kF6:
       return keys::kF6;
     case Act::kF7:
@@ -242,7 +242,7 @@ Text LargeKeyReaders::ReadInputKey(LegendCode code, int field_row) {
       return KeyOf(act, hit.slot);
     }
     const Poll released = WaitForRelease();
-    if (released.x <= 0 && released.y <= 0) return keys::kStrayClick;
+    if (released.x <= 0 && released.y <= 0) return kStrayClick;
     const int code_row = code == LegendCode::kKIN    ? 6
                          : code == LegendCode::kRIRI ? 8
                          : code == LegendCode::kKIK  ? 10
@@ -267,7 +267,7 @@ Text LargeKeyReaders::ReadScheduleKey(int& position, LegendCode code) {
         key = KeyOf(act, hit.slot);
       } else {
         WaitForRelease();
-        key = keys::kStrayClick;
+        key = kStrayClick;
       }
     }
     if (ScheduleAccepts(code, key)) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/key_legend.h"
 #include "config/drawable_text.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
 namespace {
@@ -109,10 +109,10 @@ Text SmallKeys::ReadInputKey(int position, LegendCode code) {
     rt_.EndProgram();
   }
   if (mode != SmallBarMode::kPrinter && row2 >= 0 && row2 <= 3) {
-    return press(row2, kRow2Top, keys::Extended(59 + row2));
+    return press(row2, kRow2Top, keys::FunctionKey(row2 + 1));
   }
   WaitForRelease();
-  return keys::kStrayClick;
+  return kStrayClick;
 }
 
 void SmallKeys::DrawKeyLegend(const std::array<Text, 4>& labels, LegendCode code) {
