@@ -16,7 +16,8 @@ SecondModule::SecondModule(Runtime& rt, kit::Mouse& mouse, kit::Graph& graph,
       labels_(labels),
       shared_(shared),
       texts_(std::move(texts)),
-      frame_readers_(rt, mouse) {}
+      frame_readers_(rt, mouse),
+      poll_(rt, mouse) {}
 
 void SecondModule::DrawKeyLegend(frame::LegendCode code) {
   if (code != frame::LegendCode::kSET2) {

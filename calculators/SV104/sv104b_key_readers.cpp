@@ -65,32 +65,6 @@ ButtonKey KeyOfButton(LegendCode code, int row, int slot) {
 
 }  // namespace
 
-SecondModule::Poll SecondModule::WaitForInput() {
-  mouse_.MouseShow();
-  Poll p;
-  while (true) {
-    p.key = rt_.ReadKey();
-    int16_t y = 0, x = 0, left = 0, right = 0;
-    mouse_.MouseGetState(y, x, left, right);
-    p.x = x;
-    p.y = y;
-    p.left = left != 0;
-    if (!p.key.empty() || p.left) break;
-  }
-  return p;
-}
-
-SecondModule::Poll SecondModule::WaitForRelease() {
-  Poll p;
-  while (true) {
-    int16_t y = 0, x = 0, left = 0, right = 0;
-    mouse_.MouseGetState(y, x, left, right);
-    p.x = x;
-    p.y = y;
-    if (left == 0) return p;
-  }
-}
-
 void SecondModule::PutCursorBackIntoField(int period, LegendCode code) {
   const int k = period < 1 ? 1 : period;
   int row = 0, col = 0;
@@ -113,11 +87,10 @@ Text SecondModule::ReadInputKey(int position, LegendCode code) {
   // The printer prompt of the schedule and the five-year table has its bar 16 dots lower.
   const bool lower = code == LegendCode::kSEP2;
   while (true) {
-    const Poll p = WaitForInput();
-    mouse_.MouseHide();
+    const kit::KeyOrClick p = poll_.WaitForKeyOrClick();
     rt_.HideCursor();
     frame::ClearTextRows(rt_, 24, 24, 2, 25);
-    if (!p.left) return p.key;
+    if (!p.clicked) return p.key;
 
     const int x = p.x;
     const int y = lower ? p.y - 16 : p.y;
@@ -130,7 +103,7 @@ Text SecondModule::ReadInputKey(int position, LegendCode code) {
         if (!b.active) continue;
         const int shown_y0 = lower ? y0 + 16 : y0;
         frame::DrawFaceOutline(rt_, x0, shown_y0, 14);
-        WaitForRelease();
+        poll_.WaitForRelease();
         frame::DrawFaceOutline(rt_, x0, shown_y0, 5);
         if (b.ends) rt_.EndProgram();
         return b.key;
@@ -139,13 +112,13 @@ Text SecondModule::ReadInputKey(int position, LegendCode code) {
     if (code == LegendCode::kRIRI && position > 1 && x >= kSameRateLeft && x <= kSameRateRight &&
         y >= kSameRateTop && y <= kSameRateBottom) {
       rt_.LineDraw(39, 159, 64, 289, 14, LineKind::kOutline);
-      WaitForRelease();
+      poll_.WaitForRelease();
       rt_.LineDraw(39, 159, 64, 289, 4, LineKind::kOutline);
       return "=";
     }
 
     // A click on nothing: waited out. Only one released at the top-left dot is handed back.
-    const Poll released = WaitForRelease();
+    const kit::PointerPosition released = poll_.WaitForRelease();
     if (code == LegendCode::kSS) continue;
     if (released.x <= 0 && released.y <= 0) return frame::kStrayClick;
     PutCursorBackIntoField(position, code);

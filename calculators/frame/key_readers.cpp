@@ -187,36 +187,9 @@ Hit HitButton(int x, int y, int bar_row) {
 
 }  // namespace
 
-LargeKeyReaders::Poll LargeKeyReaders::WaitForInput() {
-  mouse_.MouseShow();
-  Poll p;
-  while (true) {
-    p.key = rt_.ReadKey();
-    int16_t y = 0, x = 0, left = 0, right = 0;
-    mouse_.MouseGetState(y, x, left, right);
-    p.x = x;
-    p.y = y;
-    p.left = left != 0;
-    if (!p.key.empty() || p.left) break;
-  }
-  mouse_.MouseHide();
-  return p;
-}
-
-LargeKeyReaders::Poll LargeKeyReaders::WaitForRelease() {
-  Poll p;
-  while (true) {
-    int16_t y = 0, x = 0, left = 0, right = 0;
-    mouse_.MouseGetState(y, x, left, right);
-    p.x = x;
-    p.y = y;
-    if (left == 0) return p;
-  }
-}
-
 void LargeKeyReaders::ShowPress(int x0, int y0) {
   DrawFaceOutline(rt_, x0, y0, 14);
-  WaitForRelease();
+  poll_.WaitForRelease();
   DrawFaceOutline(rt_, x0, y0, 5);
 }
 
@@ -224,16 +197,16 @@ Text LargeKeyReaders::ReadInputKey(LegendCode code, int field_row) {
   const int bar_row = code == LegendCode::kSEP2 ? 7 : 6;
   const ClickColumn& column = InputColumn(code);
   while (true) {
-    const Poll p = WaitForInput();
+    const kit::KeyOrClick p = poll_.WaitForKeyOrClick();
     rt_.HideCursor();
     ClearTextRows(rt_, 24, 24, 2, 25);
-    if (!p.left) return p.key;
+    if (!p.clicked) return p.key;
 
     const Hit hit = HitButton(p.x, p.y, bar_row);
     const Act act =
         hit.slot == 0 ? Act::kNone : (hit.row == 1 ? column.row1 : column.row2)[hit.slot - 1];
     if (act == Act::kIgnored || (act == Act::kNone && code == LegendCode::kSS)) {
-      WaitForRelease();
+      poll_.WaitForRelease();
       continue;
     }
     if (act != Act::kNone) {
@@ -241,7 +214,7 @@ Text LargeKeyReaders::ReadInputKey(LegendCode code, int field_row) {
       if (act == Act::kEnd) rt_.EndProgram();
       return KeyOf(act, hit.slot);
     }
-    const Poll released = WaitForRelease();
+    const kit::PointerPosition released = poll_.WaitForRelease();
     if (released.x <= 0 && released.y <= 0) return kStrayClick;
     const int code_row = code == LegendCode::kKIN    ? 6
                          : code == LegendCode::kRIRI ? 8
@@ -254,10 +227,10 @@ Text LargeKeyReaders::ReadInputKey(LegendCode code, int field_row) {
 Text LargeKeyReaders::ReadScheduleKey(int& position, LegendCode code) {
   const ClickColumn& column = ScheduleColumn(code);
   while (true) {
-    const Poll p = WaitForInput();
+    const kit::KeyOrClick p = poll_.WaitForKeyOrClick();
     rt_.HideCursor();
     Text key = p.key;
-    if (p.left) {
+    if (p.clicked) {
       const Hit hit = HitButton(p.x, p.y, 7);
       const Act act =
           hit.slot == 0 ? Act::kNone : (hit.row == 1 ? column.row1 : column.row2)[hit.slot - 1];
@@ -266,7 +239,7 @@ Text LargeKeyReaders::ReadScheduleKey(int& position, LegendCode code) {
         if (act == Act::kEnd) rt_.EndProgram();
         key = KeyOf(act, hit.slot);
       } else {
-        WaitForRelease();
+        poll_.WaitForRelease();
         key = kStrayClick;
       }
     }
@@ -291,9 +264,9 @@ Text LargeKeyReaders::AskYesNo(kit::Graph& graph, LegendCode code) {
   graph.GraphPrint(kNo, y0, SJ(part_choice ? "期別回数:Spc" : "　ＮＯ  :Spc"), 3, 4);
   mouse_.MouseSetPos(340, 232);
   while (true) {
-    const Poll p = WaitForInput();
+    const kit::KeyOrClick p = poll_.WaitForKeyOrClick();
     ClearTextRows(rt_, 20, 20, 2, 23);
-    if (p.left) {
+    if (p.clicked) {
       const bool in_row =
           (p.y >= 336 && p.y <= 352) || (code == LegendCode::kLON9 && p.y >= 352 && p.y <= 368);
       if (in_row && p.x >= kYes && p.x <= kYes + 95) {
@@ -306,7 +279,7 @@ Text LargeKeyReaders::AskYesNo(kit::Graph& graph, LegendCode code) {
       }
       // Outside the dialog: wait for the release. Inside it, between the buttons: look again
       // at once, so that sliding onto a button with the button held chooses it.
-      if (p.x < 191 || p.x > 400 || p.y < 335 || p.y > 375) WaitForRelease();
+      if (p.x < 191 || p.x > 400 || p.y < 335 || p.y > 375) poll_.WaitForRelease();
       continue;
     }
     if (p.key == keys::kRet || p.key == keys::kSpace) return p.key;

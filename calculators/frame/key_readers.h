@@ -5,6 +5,7 @@
 // click on each button gives under each legend code is data (key_readers.cpp).
 #include "calculators/frame/state_texts.h"
 #include "kit/graph.h"
+#include "kit/key_or_click.h"
 #include "kit/mouse.h"
 #include "platform/runtime.h"
 
@@ -12,7 +13,7 @@ namespace sirvel::frame {
 
 class LargeKeyReaders {
  public:
-  LargeKeyReaders(Runtime& rt, kit::Mouse& mouse) : rt_(rt), mouse_(mouse) {}
+  LargeKeyReaders(Runtime& rt, kit::Mouse& mouse) : rt_(rt), mouse_(mouse), poll_(rt, mouse) {}
 
   // Entry fields, results screen and printer prompts. Clicking "終    了:f10" ends the
   // program. A click on no button waits on (with a field code, the cursor goes back to the
@@ -28,20 +29,12 @@ class LargeKeyReaders {
   Text AskYesNo(kit::Graph& graph, LegendCode code);
 
  private:
-  struct Poll {
-    Text key;
-    int16_t x = 0, y = 0;
-    bool left = false;
-  };
-  // Shows the pointer, polls until a key came or the left button is down, hides the pointer.
-  Poll WaitForInput();
-  // Polls the mouse until the left button is up; returns the pointer's last position.
-  Poll WaitForRelease();
   // Press feedback on a face: outline in 14, wait for the release, outline in 5.
   void ShowPress(int x0, int y0);
 
   Runtime& rt_;
   kit::Mouse& mouse_;
+  kit::KeyOrClickPoll poll_;
 };
 
 }  // namespace sirvel::frame

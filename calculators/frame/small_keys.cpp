@@ -46,30 +46,14 @@ SmallBarMode SmallBarModeOf(LegendCode code) {
 }
 
 SmallKeys::SmallKeys(Runtime& rt, kit::Mouse& mouse, kit::Graph& graph, bool hide_after_release)
-    : rt_(rt), mouse_(mouse), graph_(graph), hide_after_release_(hide_after_release) {}
-
-bool SmallKeys::WaitForKeyOrClick(Text& key, int& x, int& y) {
-  rt_.Trap([&] { mouse_.MouseShow(); });
-  // Without a mouse driver every state call fails and is passed over: the button never reads
-  // as down, and the loop waits for keys alone.
-  int16_t my = 0, mx = 0, left = 0, right = 0;
-  for (;;) {
-    key = rt_.ReadKey();
-    rt_.Trap([&] { mouse_.MouseGetState(my, mx, left, right); });
-    if (!key.empty() || left != 0) break;
-  }
-  rt_.Trap([&] { mouse_.MouseHide(); });
-  x = mx;
-  y = my;
-  return left != 0;
-}
+    : rt_(rt),
+      mouse_(mouse),
+      graph_(graph),
+      hide_after_release_(hide_after_release),
+      poll_(rt, mouse, kit::MouseErrors::kTrapped) {}
 
 void SmallKeys::WaitForRelease() {
-  int16_t my = 0, mx = 0, left = 0, right = 0;
-  do {
-    left = 0;
-    rt_.Trap([&] { mouse_.MouseGetState(my, mx, left, right); });
-  } while (left != 0);
+  poll_.WaitForRelease();
   if (hide_after_release_) rt_.Trap([&] { mouse_.MouseHide(); });
 }
 
@@ -81,16 +65,15 @@ void SmallKeys::PressFace(int x0, int y0) {
 
 Text SmallKeys::ReadInputKey(int position, LegendCode code) {
   const SmallBarMode mode = SmallBarModeOf(code);
-  Text key;
-  int x = 0, y = 0;
-  const bool clicked = WaitForKeyOrClick(key, x, y);
+  const kit::KeyOrClick got = poll_.WaitForKeyOrClick();
+  const int x = got.x, y = got.y;
   rt_.HideCursor();
   // The entry fields' message row is cleared after every key; the results and the printer
   // prompt keep what stands there.
   rt_.SetTextWindow(19, 19);
   if (mode == SmallBarMode::kInput) rt_.ClearScreen(2);
   rt_.SetTextWindow(2, 23);
-  if (!clicked) return key;
+  if (!got.clicked) return got.key;
 
   const int row1 = FaceColumnAt(x, y, kRow1Top);
   const int row2 = FaceColumnAt(x, y, kRow2Top);
@@ -145,15 +128,14 @@ Text SmallKeys::AskYesNo() {
   rt_.Trap([&] { graph_.GraphPrint(kNoLeft, kRow1Top, SJ("　ＮＯ  :Spc"), 3, 4); });
   rt_.Trap([&] { mouse_.MouseSetPos(340, 232); });
   for (;;) {
-    Text key;
-    int x = 0, y = 0;
-    const bool clicked = WaitForKeyOrClick(key, x, y);
+    const kit::KeyOrClick got = poll_.WaitForKeyOrClick();
+    const int x = got.x, y = got.y;
     rt_.HideCursor();
     rt_.SetTextWindow(20, 20);
     rt_.ClearScreen(2);
     rt_.SetTextWindow(2, 23);
-    if (!clicked) {
-      if (key == keys::kRet || key == keys::kSpace) return key;
+    if (!got.clicked) {
+      if (got.key == keys::kRet || got.key == keys::kSpace) return got.key;
       continue;  // ESC and f10 included
     }
     if (HitsFace(x, y, kYesLeft, kRow1Top)) {
