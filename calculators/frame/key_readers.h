@@ -2,7 +2,8 @@
 // The large frame's three ways of waiting for input. Each polls the keyboard and the mouse in
 // turn, turns a left click on a button of the bar into that button's key (showing the press
 // on the button), and hands back one key text, so that the screens handle keys only. What a
-// click on each button gives under each legend code is data (key_readers.cpp).
+// click on each button gives under each legend code stands in the legend table.
+#include "calculators/frame/key_legend.h"
 #include "calculators/frame/state_texts.h"
 #include "kit/graph.h"
 #include "kit/key_or_click.h"
@@ -29,6 +30,8 @@ class LargeKeyReaders {
   Text AskYesNo(kit::Graph& graph, LegendCode code);
 
  private:
+  // Shows the press on the button hit and hands back its key; the f10 button ends the program.
+  Text Press(const ButtonHit& hit);
   // Press feedback on a face: outline in 14, wait for the release, outline in 5.
   void ShowPress(int x0, int y0);
 

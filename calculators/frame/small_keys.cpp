@@ -16,14 +16,6 @@ const int kRow2Top = FaceTop(kBarRow, 2);  // 358
 constexpr int kYesLeft = 192;
 constexpr int kNoLeft = 304;
 
-// The face column (0 to 4) under the pointer in a row whose faces start at y0, or -1.
-int FaceColumnAt(int x, int y, int y0) {
-  for (int c = 0; c < 5; ++c) {
-    if (HitsFace(x, y, kSlotLeft[c], y0)) return c;
-  }
-  return -1;
-}
-
 // The legend table's line for the bar of each of the three screens.
 LegendCode TableCodeOf(SmallBarMode mode) {
   switch (mode) {
@@ -75,41 +67,30 @@ Text SmallKeys::ReadInputKey(int position, LegendCode code) {
   rt_.SetTextWindow(2, 23);
   if (!got.clicked) return got.key;
 
-  const int row1 = FaceColumnAt(x, y, kRow1Top);
-  const int row2 = FaceColumnAt(x, y, kRow2Top);
-  auto press = [&](int column, int y0, const Text& result) {
-    PressFace(kSlotLeft[column], y0);
-    return result;
-  };
-  if (row1 == 0) return press(0, kRow1Top, position > 1 ? keys::kRet : Text());
-  if (row1 == 1) {
-    return press(1, kRow1Top, mode == SmallBarMode::kResults ? keys::kF6 : keys::kSpace);
+  const ButtonHit hit = ButtonAt(LegendOf(TableCodeOf(mode)), x, y);
+  if (!hit.key) {
+    WaitForRelease();
+    return kStrayClick;
   }
-  if (row1 == 2 && mode == SmallBarMode::kInput) return press(2, kRow1Top, keys::kBs);
-  if (row1 == 3) return press(3, kRow1Top, keys::kEsc);
-  if (row1 == 4) {
-    PressFace(kSlotLeft[4], kRow1Top);
-    rt_.EndProgram();
-  }
-  if (mode != SmallBarMode::kPrinter && row2 >= 0 && row2 <= 3) {
-    return press(row2, kRow2Top, keys::FunctionKey(row2 + 1));
-  }
-  WaitForRelease();
-  return kStrayClick;
+  PressFace(hit.x0, hit.y0);
+  if (*hit.key == keys::kF10) rt_.EndProgram();
+  // The first button gives RET only past the first cell.
+  if (hit.row == 1 && hit.slot == 1 && position <= 1) return Text();
+  return *hit.key;
 }
 
 void SmallKeys::DrawKeyLegend(const std::array<Text, 4>& labels, LegendCode code) {
-  const LegendLayout& layout = LegendLayoutOf(TableCodeOf(SmallBarModeOf(code)));
-  const bool program_row = layout.row2 == SecondRow::kExternalPrograms;
+  const Legend& layout = LegendOf(TableCodeOf(SmallBarModeOf(code)));
+  const bool program_row = layout.row2_kind == SecondRow::kExternalPrograms;
   // Frames column by column, the first row before the second. Unlike the large frame's, the
   // bar area is not cleared first: the screens wipe it before they draw a bar of their own.
   for (int c = 0; c < 5; ++c) {
-    if (layout.row1[c]) DrawButtonFrame(rt_, kSlotLeft[c], kRow1Top);
+    if (layout.row1[c].label) DrawButtonFrame(rt_, kSlotLeft[c], kRow1Top);
     if (program_row && c < 4) DrawButtonFrame(rt_, kSlotLeft[c], kRow2Top);
   }
   for (int c = 0; c < 5; ++c) {
-    if (!layout.row1[c]) continue;
-    rt_.Trap([&] { graph_.GraphPrint(kSlotLeft[c], kRow1Top, SJ(layout.row1[c]), 3, 4); });
+    if (!layout.row1[c].label) continue;
+    rt_.Trap([&] { graph_.GraphPrint(kSlotLeft[c], kRow1Top, SJ(layout.row1[c].label), 3, 4); });
   }
   if (!program_row) return;
   // Each key text covers the last two of the label's ten bytes.
