@@ -4,6 +4,7 @@
 
 #include "kit/gen.h"
 #include "platform/errors.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::kit {
 
@@ -30,9 +31,8 @@ Text DeleteChar(const Text& t, int c) {
 }
 
 bool IsLeavingKey(const Text& k) {
-  return k == key::Extended(key::kRollUp) || k == key::Extended(key::kRollDown) ||
-         k == key::Extended(key::kUp) || k == key::Extended(key::kDown) ||
-         k == Text(1, key::kRet) || k == Text(1, key::kEsc);
+  return k == keys::kRollUp || k == keys::kRollDown || k == keys::kUp || k == keys::kDown ||
+         k == keys::kRet || k == keys::kEsc;
 }
 
 }  // namespace
@@ -91,23 +91,23 @@ Text Gen::EditLine(const Text& text, int width, Text& key, int mode) {
     key = k;
 
     if (IsLeavingKey(k)) break;
-    if (k == key::Extended(key::kLeft)) {
+    if (k == keys::kLeft) {
       step_left();
-    } else if (k == key::Extended(key::kRight)) {
+    } else if (k == keys::kRight) {
       if (rt_.ScreenCharAt(row, col + p) > 255) ++p;
       ++p;
-    } else if (k == key::Extended(key::kIns)) {
+    } else if (k == keys::kIns) {
       insert = !insert;
-    } else if (k == key::Extended(key::kDel)) {
+    } else if (k == keys::kDel) {
       buffer = DeleteChar(buffer, c) + "  ";
       redraw = true;
-    } else if (k == Text(1, key::kBs)) {
+    } else if (k == keys::kBs) {
       step_left();
       buffer = DeleteChar(buffer, c >= 2 ? c - 1 : 1);
       redraw = true;
-    } else if (k == key::Extended(key::kHome)) {
+    } else if (k == keys::kHome) {
       p = 0;
-    } else if (k == key::Extended(key::kEnd)) {
+    } else if (k == keys::kEnd) {
       p = StrLen(StrRTrim(buffer));
     } else if (static_cast<unsigned char>(k[0]) >= 0x20) {
       redraw = true;

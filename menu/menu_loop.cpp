@@ -2,19 +2,11 @@
 // or end the suite.
 #include "menu/hit_boxes.h"
 #include "menu/menu_program.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::menu {
 
 namespace {
-
-// The key texts the loop acts on: a zero byte and a code, or one character.
-const Text kKeyDown("\0P", 2);
-const Text kKeyUp("\0H", 2);
-const Text kKeyRight("\0M", 2);
-const Text kKeyLeft("\0K", 2);
-const Text kKeyIns("\0R", 2);
-const Text kKeyEsc("\x1b");
-const Text kKeyRet("\r");
 
 int NextGroup(int g) {
   return g == kGroups ? 1 : g + 1;
@@ -26,27 +18,20 @@ int PreviousGroup(int g) {
 }  // namespace
 
 MenuProgram::Step MenuProgram::MainLoopPass() {
-  mouse_.MouseShow();
-  Text key;
-  int16_t y = 0, x = 0, left = 0, right = 0;
-  do {
-    key = rt_.ReadKey();
-    mouse_.MouseGetState(y, x, left, right);
-  } while (key.empty() && left != -1);
-  mouse_.MouseHide();
+  const kit::KeyOrClick got = poll_.WaitForKeyOrClick();
 
   // The message lines are cleared by every key and click.
   rt_.SetTextWindow(23, 24);
   rt_.ClearScreen(2);
   rt_.SetTextWindow(1, 24);
 
-  if (left == -1) {
+  if (got.clicked) {
     bool handled = false;
-    Step next = OnClick(x, y, handled);
+    Step next = OnClick(got.x, got.y, handled);
     // A key typed while the button was down is dropped when the click hit something.
     if (handled) return next;
   }
-  return OnKey(key);
+  return OnKey(got.key);
 }
 
 MenuProgram::Step MenuProgram::OnClick(int x, int y, bool& handled) {
@@ -60,7 +45,7 @@ MenuProgram::Step MenuProgram::OnClick(int x, int y, bool& handled) {
       DrawRowSelected(r);
       if (r == item_ + 1) return ChooseSelected(Check::kFirstFive);
       item_ = r - 1;
-      WaitButtonRelease();
+      poll_.WaitForRelease();
       return Step::kMainLoop;
     }
     case Target::kGroupButton:
@@ -71,12 +56,12 @@ MenuProgram::Step MenuProgram::OnClick(int x, int y, bool& handled) {
     case Target::kGroupStepOn:
       group_ = NextGroup(group_);
       item_ = 0;
-      WaitButtonRelease();
+      poll_.WaitForRelease();
       return NewGroup();
     case Target::kGroupStepBack:
       group_ = PreviousGroup(group_);
       item_ = 0;
-      WaitButtonRelease();
+      poll_.WaitForRelease();
       return NewGroup();
     case Target::kEnd:
       rt_.EndProgram();
@@ -84,34 +69,34 @@ MenuProgram::Step MenuProgram::OnClick(int x, int y, bool& handled) {
       return ChooseSelected(Check::kFirstFive);
     case Target::kItemStepDown:
       StepDown();
-      WaitButtonRelease();
+      poll_.WaitForRelease();
       return Step::kMainLoop;
     case Target::kItemStepUp:
       StepUp();
-      WaitButtonRelease();
+      poll_.WaitForRelease();
       return Step::kMainLoop;
   }
   return Step::kMainLoop;
 }
 
 MenuProgram::Step MenuProgram::OnKey(const Text& key) {
-  if (key == kKeyDown) {
+  if (key == keys::kDown) {
     StepDown();
-  } else if (key == kKeyUp) {
+  } else if (key == keys::kUp) {
     StepUp();
-  } else if (key == kKeyRight) {
+  } else if (key == keys::kRight) {
     group_ = NextGroup(group_);
     item_ = 0;
     return NewGroup();
-  } else if (key == kKeyLeft) {
+  } else if (key == keys::kLeft) {
     group_ = PreviousGroup(group_);
     item_ = 0;
     return NewGroup();
-  } else if (key == kKeyEsc) {
+  } else if (key == keys::kEsc) {
     rt_.EndProgram();
-  } else if (key == kKeyRet) {
+  } else if (key == keys::kRet) {
     return ChooseSelected(Check::kFirstNine);
-  } else if (key == kKeyIns) {
+  } else if (key == keys::kIns) {
     return RunSettings();
   }
   return Step::kMainLoop;
@@ -183,13 +168,6 @@ MenuProgram::Step MenuProgram::RunSettings() {
   rt_.ClearScreen();
   settings_return_flag_ = "A";
   return Step::kReadConfig;
-}
-
-void MenuProgram::WaitButtonRelease() {
-  int16_t y = 0, x = 0, left = 0, right = 0;
-  do {
-    mouse_.MouseGetState(y, x, left, right);
-  } while (left != 0);
 }
 
 }  // namespace sirvel::menu

@@ -3,6 +3,7 @@
 // mouse; starts the chosen calculator in its own place and runs the settings program.
 #include "kit/gen.h"
 #include "kit/graph.h"
+#include "kit/key_or_click.h"
 #include "kit/mouse.h"
 #include "menu/menu_config.h"
 #include "platform/machine/program.h"
@@ -44,7 +45,6 @@ class MenuProgram : public Program {
   Step ChooseSelected(Check check);
   Step Launch(Check check);
   Step RunSettings();
-  void WaitButtonRelease();
 
   const Text& CurrentTitle(int r) const { return config_.titles[group_ - 1][r - 1]; }
 
@@ -52,6 +52,7 @@ class MenuProgram : public Program {
   kit::Mouse mouse_;
   kit::Graph graph_;
   kit::Gen gen_;
+  kit::KeyOrClickPoll poll_;
 
   int base_col_ = 0;  // 49: the list rows, group buttons and captions are placed from these
   int base_row_ = 0;  // 6

@@ -13,7 +13,8 @@ constexpr int kFixedPalette[16] = {0, -1, 0, -1, -1, -1, -1, -1, -1, -1, 0, 54, 
 
 }  // namespace
 
-MenuProgram::MenuProgram(Runtime& rt) : rt_(rt), mouse_(rt), graph_(rt), gen_(rt) {}
+MenuProgram::MenuProgram(Runtime& rt)
+    : rt_(rt), mouse_(rt), graph_(rt), gen_(rt), poll_(rt, mouse_) {}
 
 void MenuProgram::Run() {
   MenuStart();

@@ -43,21 +43,21 @@ void CalcColourScreen::Run() {
   for (;;) {
     const Text k = rt.ReadKey();
     if (k.empty()) continue;
-    if (k == ExtendedKey(key::kDown)) {
+    if (k == keys::kDown) {
       ShowItem(selected_, false);
       selected_ = selected_ == kItems ? 1 : selected_ + 1;
       ShowItem(selected_, true);
-    } else if (k == ExtendedKey(key::kUp)) {
+    } else if (k == keys::kUp) {
       ShowItem(selected_, false);
       selected_ = selected_ == 1 ? kItems : selected_ - 1;
       ShowItem(selected_, true);
     } else if (k == "+" || k == "-") {
       Step(k == "+");
-    } else if (k == ExtendedKey(key::kHome)) {
+    } else if (k == keys::kHome) {
       values_ = kDefaultColours;
       selected_ = 1;
       Draw();
-    } else if (k == CharKey(key::kEsc)) {
+    } else if (k == keys::kEsc) {
       AskAndSave();
       return;
     }

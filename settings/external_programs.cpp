@@ -43,13 +43,12 @@ void ExternalProgramsScreen::Run() {
   for (;;) {
     EditEntries();
     PrintAt(rt, 22, 30, 3, SJ("登録終了（Y key），修正（N key），終了（ESC key）"));
-    const Text answer =
-        WaitForKey(rt, {"Y", "N", "y", "n", CharKey(key::kEsc), ExtendedKey(key::kHome)});
+    const Text answer = WaitForKey(rt, {"Y", "N", "y", "n", keys::kEsc, keys::kHome});
     PrintAt(rt, 22, 30, 0, StrSpaces(51));
-    if (answer == ExtendedKey(key::kHome)) {
+    if (answer == keys::kHome) {
       LoadDefaults();
       Draw();
-    } else if (answer == CharKey(key::kEsc)) {
+    } else if (answer == keys::kEsc) {
       return;
     } else if (answer == "Y" || answer == "y") {
       Save();

@@ -37,23 +37,22 @@ void GroupNamesScreen::Run() {
   for (;;) {
     PrintAt(rt, 23, 26, 3, SJ("登録終了（RET key），修正（SPA key），終了（ESC key）"));
     const Text k =
-        WaitForKey(rt, {CharKey(key::kEsc), CharKey(key::kSpace), CharKey(key::kRet),
-                        ExtendedKey(key::kUp), ExtendedKey(key::kDown), ExtendedKey(key::kHome)});
+        WaitForKey(rt, {keys::kEsc, keys::kSpace, keys::kRet, keys::kUp, keys::kDown, keys::kHome});
     ClearTextRows(rt, 23, 23);
-    if (k == ExtendedKey(key::kDown) || k == ExtendedKey(key::kUp)) {
+    if (k == keys::kDown || k == keys::kUp) {
       DrawFrame(current_, 1);
-      if (k == ExtendedKey(key::kDown)) {
+      if (k == keys::kDown) {
         current_ = current_ == kGroups - 1 ? 0 : current_ + 1;
       } else {
         current_ = current_ == 0 ? kGroups - 1 : current_ - 1;
       }
       DrawFrame(current_, 3);
-    } else if (k == CharKey(key::kSpace)) {
+    } else if (k == keys::kSpace) {
       EditName();
-    } else if (k == ExtendedKey(key::kHome)) {
+    } else if (k == keys::kHome) {
       names_ = DefaultGroupNames();
       Draw();
-    } else if (k == CharKey(key::kEsc)) {
+    } else if (k == keys::kEsc) {
       return;
     } else {
       Save();  // RET: no further question

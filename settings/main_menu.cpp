@@ -1,5 +1,6 @@
 #include "settings/main_menu.h"
 
+#include "kit/key_or_click.h"
 #include "platform/io/keyboard.h"
 #include "settings/calc_colours.h"
 #include "settings/external_programs.h"
@@ -27,41 +28,34 @@ const Text& Label(int button) {
 }  // namespace
 
 void SettingsMenu::Run() {
-  Runtime& rt = kit_.rt;
+  kit::KeyOrClickPoll poll(kit_.rt, kit_.mouse);
   Draw();
   for (;;) {
-    kit_.mouse.MouseShow();
-    Text k;
-    int16_t y = 0, x = 0, left = 0, right = 0;
-    for (;;) {
-      k = rt.ReadKey();
-      kit_.mouse.MouseGetState(y, x, left, right);
-      if (!k.empty() || left != 0) break;
-    }
-    kit_.mouse.MouseHide();
-    if (left != 0) {
+    const kit::KeyOrClick got = poll.WaitForKeyOrClick();
+    if (got.clicked) {
       // A key read in the same poll is dropped.
-      const int hit = ButtonAt(x, y);
+      const int hit = ButtonAt(got.x, got.y);
       if (hit == 0) continue;
       if (hit == selected_) {
         CarryOut(hit);
         continue;
       }
       MoveSelection(hit);
-      while (left != 0) kit_.mouse.MouseGetState(y, x, left, right);
+      poll.WaitForRelease();
       continue;
     }
+    const Text& k = got.key;
     if (k.size() == 1 && k[0] >= '1' && k[0] <= '5') {
       CarryOut(k[0] - '0');
     } else if (k == "0") {
       EndSettings();
     } else if (k == "6") {
       Draw();
-    } else if (k == ExtendedKey(key::kDown)) {
+    } else if (k == keys::kDown) {
       MoveSelection(selected_ == kButtons ? 1 : selected_ + 1);
-    } else if (k == ExtendedKey(key::kUp)) {
+    } else if (k == keys::kUp) {
       MoveSelection(selected_ == 1 ? kButtons : selected_ - 1);
-    } else if (k == CharKey(key::kRet)) {
+    } else if (k == keys::kRet) {
       CarryOut(selected_);
     }
   }

@@ -56,11 +56,11 @@ void MenuColourScreen::Run() {
   for (;;) {
     const Text k = rt.ReadKey();
     if (k.empty()) continue;
-    if (k == ExtendedKey(key::kDown)) {
+    if (k == keys::kDown) {
       ShowItem(selected_, false);
       selected_ = selected_ == kItems ? 1 : selected_ + 1;
       ShowItem(selected_, true);
-    } else if (k == ExtendedKey(key::kUp)) {
+    } else if (k == keys::kUp) {
       ShowItem(selected_, false);
       selected_ = selected_ == 1 ? kItems : selected_ - 1;
       ShowItem(selected_, true);
@@ -73,11 +73,11 @@ void MenuColourScreen::Run() {
       }
       PrintSelectedValue();
       ApplyColours();
-    } else if (k == ExtendedKey(key::kHome)) {
+    } else if (k == keys::kHome) {
       LoadDefaults();  // the reserved bytes stay as they were read
       selected_ = 1;
       Draw();
-    } else if (k == CharKey(key::kEsc)) {
+    } else if (k == keys::kEsc) {
       AskAndSave();
       return;
     }

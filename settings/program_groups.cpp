@@ -49,30 +49,29 @@ void ProgramGroupsScreen::Run() {
     LoadDefaults();
   }
   DrawScreen();
-  const std::initializer_list<Text> keys = {ExtendedKey(key::kDown),     ExtendedKey(key::kUp),
-                                            ExtendedKey(key::kRollDown), ExtendedKey(key::kRollUp),
-                                            CharKey(key::kSpace),        ExtendedKey(key::kHome),
-                                            CharKey(key::kEsc),          ExtendedKey(key::kF10)};
+  const std::initializer_list<Text> keys = {keys::kDown,   keys::kUp,    keys::kRollDown,
+                                            keys::kRollUp, keys::kSpace, keys::kHome,
+                                            keys::kEsc,    keys::kF10};
   for (;;) {
     const Text k = WaitForKey(rt, keys);
-    if (k == ExtendedKey(key::kDown)) {
+    if (k == keys::kDown) {
       MoveTo(cell_ == Cells() ? 1 : cell_ + 1);
-    } else if (k == ExtendedKey(key::kUp)) {
+    } else if (k == keys::kUp) {
       MoveTo(cell_ == 1 ? Cells() : cell_ - 1);
-    } else if (k == ExtendedKey(key::kRollDown)) {
+    } else if (k == keys::kRollDown) {
       TurnTo(page_ == 3 ? 1 : page_ + 1);
-    } else if (k == ExtendedKey(key::kRollUp)) {
+    } else if (k == keys::kRollUp) {
       TurnTo(page_ == 1 ? 3 : page_ - 1);
-    } else if (k == CharKey(key::kSpace)) {
+    } else if (k == keys::kSpace) {
       if (cell_ % 2 == 1) {
         EditGroupCell();
       } else {
         EditNumberCell();
       }
-    } else if (k == ExtendedKey(key::kHome)) {
+    } else if (k == keys::kHome) {
       LoadDefaults();
       DrawScreen();
-    } else if (k == CharKey(key::kEsc)) {
+    } else if (k == keys::kEsc) {
       if (AskAndSave()) return;
     } else {
       rt.EndProgram();  // f.10: nothing is written

@@ -73,11 +73,4 @@ void BeepTwice(Runtime& rt) {
   rt.Beep();
 }
 
-Text ExtendedKey(int code) {
-  return key::Extended(code);
-}
-Text CharKey(char c) {
-  return Text(1, c);
-}
-
 }  // namespace sirvel::settings

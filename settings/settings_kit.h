@@ -43,8 +43,4 @@ Text WaitForKey(Runtime& rt, std::initializer_list<Text> keys);
 // Two beeps, as every refusal of the settings program gives.
 void BeepTwice(Runtime& rt);
 
-// Key texts as ReadKey gives them.
-Text ExtendedKey(int code);
-Text CharKey(char c);
-
 }  // namespace sirvel::settings

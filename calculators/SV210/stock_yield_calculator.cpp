@@ -3,13 +3,13 @@
 #include "calculators/SV210/stock_input_screen.h"
 #include "calculators/figures/day_number.h"
 #include "calculators/frame/calculator_start.h"
-#include "calculators/frame/key_codes.h"
+#include "calculators/frame/ext_program_slot.h"
 #include "calculators/frame/return_to_menu.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::sv210 {
 namespace {
 
-namespace keys = frame::keys;
 using frame::LegendCode;
 using frame::Pic;
 
@@ -257,7 +257,7 @@ StockYieldCalculator::Screen StockYieldCalculator::Results() {
     }
     if (key == keys::kF6) return Screen::kPrinterPrompt;
     if (key == keys::kF10) rt_.EndProgram();
-    if (const int k = keys::ExternalProgramNumber(key)) {
+    if (const int k = frame::ExternalProgramNumber(key)) {
       // The results come back as they were, not computed again.
       RunExternalProgram(k);
       DrawResults();

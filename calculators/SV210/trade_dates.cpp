@@ -1,12 +1,11 @@
 #include "calculators/SV210/trade_dates.h"
 
 #include "calculators/figures/day_number.h"
-#include "calculators/frame/key_codes.h"
+#include "calculators/frame/ext_program_slot.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::sv210 {
 namespace {
-
-namespace keys = frame::keys;
 
 constexpr int kEraColumn = 32;
 // The left and the right cell of the year, the month and the day.
@@ -110,7 +109,7 @@ void TradeDateEntry::EnterDate(int row, const TradeDate* purchase, TradeDate& ou
     rt.SetCursor(row, kStateColumn[w.state], 1, 0, 15);
     screen_.DrawInputLegend();
     const Text key = screen_.ReadInputKey();
-    if (const int k = keys::ExternalProgramNumber(key)) {
+    if (const int k = frame::ExternalProgramNumber(key)) {
       screen_.RunExternalProgram(k);
       if (purchase) DrawTradeDate(rt, 6, purchase->era, purchase->digits);
       // On through the handlers, which leave it alone: the date is checked and written again.

@@ -1,11 +1,10 @@
 #include "calculators/SV210/trade_number_field.h"
 
-#include "calculators/frame/key_codes.h"
+#include "calculators/frame/ext_program_slot.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::sv210 {
 namespace {
-
-namespace keys = frame::keys;
 
 constexpr int kCells = 6;             // the digits a field takes
 constexpr int kRightmostColumn = 42;  // cell 0; cell g lies 2g columns further left
@@ -98,7 +97,7 @@ double TradeNumberFields::EnterField(Field field, const TradeDate& purchase,
           digits_shown_ = count;
           fix_armed = false;
           step = Step::kNextDigit;
-        } else if (const int k = keys::ExternalProgramNumber(key)) {
+        } else if (const int k = frame::ExternalProgramNumber(key)) {
           screen_.RunExternalProgram(k);
           WriteAgainAfterExternalProgram(field, purchase, sale);
         }

@@ -1,6 +1,6 @@
 #include "calculators/frame/bonus_schedule_part.h"
 
-#include "calculators/frame/key_codes.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
 

@@ -1,6 +1,8 @@
 #include "calculators/frame/digit_cell_field.h"
 
-#include "calculators/frame/key_codes.h"
+#include "calculators/frame/ext_program_slot.h"
+#include "calculators/frame/key_legend.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
 
@@ -183,7 +185,7 @@ DigitCellField::Step DigitCellField::ReadAndAct(Outcome& outcome, bool& done) {
     cells_.Accept(rt, config_.place, key);
     return Step::kNextCell;
   }
-  if (const int k = keys::ExternalProgramNumber(key)) {
+  if (const int k = ExternalProgramNumber(key)) {
     if (host_.RunExternalProgramFromField(k)) {
       state_.entry_return = config_.own_code;
       Leave();
@@ -192,7 +194,7 @@ DigitCellField::Step DigitCellField::ReadAndAct(Outcome& outcome, bool& done) {
     }
     return Step::kReadKey;
   }
-  if (key == keys::kStrayClick) {
+  if (key == kStrayClick) {
     if (cells_.counter == 1 || state_.one_char_fix == OneCharFixFlag::kArmed) {
       rt.SetColor(host_.NormalTextColour());
       CursorToUnitsCell();

@@ -2,9 +2,11 @@
 // The large frame's three ways of waiting for input. Each polls the keyboard and the mouse in
 // turn, turns a left click on a button of the bar into that button's key (showing the press
 // on the button), and hands back one key text, so that the screens handle keys only. What a
-// click on each button gives under each legend code is data (key_readers.cpp).
+// click on each button gives under each legend code stands in the legend table.
+#include "calculators/frame/key_legend.h"
 #include "calculators/frame/state_texts.h"
 #include "kit/graph.h"
+#include "kit/key_or_click.h"
 #include "kit/mouse.h"
 #include "platform/runtime.h"
 
@@ -12,7 +14,7 @@ namespace sirvel::frame {
 
 class LargeKeyReaders {
  public:
-  LargeKeyReaders(Runtime& rt, kit::Mouse& mouse) : rt_(rt), mouse_(mouse) {}
+  LargeKeyReaders(Runtime& rt, kit::Mouse& mouse) : rt_(rt), mouse_(mouse), poll_(rt, mouse) {}
 
   // Entry fields, results screen and printer prompts. Clicking "終    了:f10" ends the
   // program. A click on no button waits on (with a field code, the cursor goes back to the
@@ -28,20 +30,14 @@ class LargeKeyReaders {
   Text AskYesNo(kit::Graph& graph, LegendCode code);
 
  private:
-  struct Poll {
-    Text key;
-    int16_t x = 0, y = 0;
-    bool left = false;
-  };
-  // Shows the pointer, polls until a key came or the left button is down, hides the pointer.
-  Poll WaitForInput();
-  // Polls the mouse until the left button is up; returns the pointer's last position.
-  Poll WaitForRelease();
+  // Shows the press on the button hit and hands back its key; the f10 button ends the program.
+  Text Press(const ButtonHit& hit);
   // Press feedback on a face: outline in 14, wait for the release, outline in 5.
   void ShowPress(int x0, int y0);
 
   Runtime& rt_;
   kit::Mouse& mouse_;
+  kit::KeyOrClickPoll poll_;
 };
 
 }  // namespace sirvel::frame

@@ -3,10 +3,10 @@
 #include "calculators/figures/result_limit.h"
 #include "calculators/frame/calculator_start.h"
 #include "calculators/frame/ext_program_slot.h"
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/key_legend.h"
 #include "calculators/frame/result_line.h"
 #include "calculators/frame/return_to_menu.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
 
@@ -262,7 +262,7 @@ LargeCalcFrame::Screen LargeCalcFrame::CalcResultsScreen() {
     if (key == keys::kF6) return Screen::kPrintResults;
     if (key == keys::kF7) return Screen::kSchedule;
     if (key == keys::kF10) rt_.EndProgram();
-    if (const int k = keys::ExternalProgramNumber(key)) {
+    if (const int k = ExternalProgramNumber(key)) {
       if (RunExternalProgram(k)) return Screen::kStartup;
       // An empty slot: its message stands and the next key is read at once.
       draw_bar = variant_.results_redraw_after_empty_slot;
@@ -311,7 +311,7 @@ LargeCalcFrame::Screen LargeCalcFrame::PrintResults() {
     }
     if (key == keys::kSpace) return Screen::kResults;
     if (key == keys::kF10) rt_.EndProgram();
-    if (const int k = keys::ExternalProgramNumber(key);
+    if (const int k = ExternalProgramNumber(key);
         k != 0 && external_keys_.on_results_printer_prompt && RunExternalProgram(k)) {
       resume_ = ResumeFlag::kPrinting;
       return Screen::kStartup;

@@ -1,8 +1,8 @@
 #include "calculators/frame/schedule_view.h"
 
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/key_legend.h"
 #include "calculators/frame/return_to_menu.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
 

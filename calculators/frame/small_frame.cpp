@@ -2,7 +2,8 @@
 
 #include "calculators/figures/result_limit.h"
 #include "calculators/frame/calculator_start.h"
-#include "calculators/frame/key_codes.h"
+#include "calculators/frame/ext_program_slot.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
 
@@ -193,7 +194,7 @@ SmallCalcProgram::Screen SmallCalcProgram::Results() {
     }
     if (key == keys::kF6) return Screen::kPrinterPrompt;
     if (key == keys::kF10) rt_.EndProgram();
-    if (const int k = keys::ExternalProgramNumber(key)) {
+    if (const int k = ExternalProgramNumber(key)) {
       RunExternalProgram(k);
       resume_ = ResumeFlag::kResults;
       return Screen::kStartUp;
@@ -221,7 +222,7 @@ SmallCalcProgram::Screen SmallCalcProgram::PrinterPrompt() {
     // The results come back as they were computed.
     if (key == keys::kSpace) return Screen::kResults;
     if (key == keys::kF10) rt_.EndProgram();
-    if (const int k = keys::ExternalProgramNumber(key)) {
+    if (const int k = ExternalProgramNumber(key)) {
       RunExternalProgram(k);
       resume_ = ResumeFlag::kPrinting;
       return Screen::kStartUp;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/key_legend.h"
 #include "config/drawable_text.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
 namespace {
@@ -15,14 +15,6 @@ const int kRow1Top = FaceTop(kBarRow, 1);  // 336
 const int kRow2Top = FaceTop(kBarRow, 2);  // 358
 constexpr int kYesLeft = 192;
 constexpr int kNoLeft = 304;
-
-// The face column (0 to 4) under the pointer in a row whose faces start at y0, or -1.
-int FaceColumnAt(int x, int y, int y0) {
-  for (int c = 0; c < 5; ++c) {
-    if (HitsFace(x, y, kSlotLeft[c], y0)) return c;
-  }
-  return -1;
-}
 
 // The legend table's line for the bar of each of the three screens.
 LegendCode TableCodeOf(SmallBarMode mode) {
@@ -46,30 +38,14 @@ SmallBarMode SmallBarModeOf(LegendCode code) {
 }
 
 SmallKeys::SmallKeys(Runtime& rt, kit::Mouse& mouse, kit::Graph& graph, bool hide_after_release)
-    : rt_(rt), mouse_(mouse), graph_(graph), hide_after_release_(hide_after_release) {}
-
-bool SmallKeys::WaitForKeyOrClick(Text& key, int& x, int& y) {
-  rt_.Trap([&] { mouse_.MouseShow(); });
-  // Without a mouse driver every state call fails and is passed over: the button never reads
-  // as down, and the loop waits for keys alone.
-  int16_t my = 0, mx = 0, left = 0, right = 0;
-  for (;;) {
-    key = rt_.ReadKey();
-    rt_.Trap([&] { mouse_.MouseGetState(my, mx, left, right); });
-    if (!key.empty() || left != 0) break;
-  }
-  rt_.Trap([&] { mouse_.MouseHide(); });
-  x = mx;
-  y = my;
-  return left != 0;
-}
+    : rt_(rt),
+      mouse_(mouse),
+      graph_(graph),
+      hide_after_release_(hide_after_release),
+      poll_(rt, mouse, kit::MouseErrors::kTrapped) {}
 
 void SmallKeys::WaitForRelease() {
-  int16_t my = 0, mx = 0, left = 0, right = 0;
-  do {
-    left = 0;
-    rt_.Trap([&] { mouse_.MouseGetState(my, mx, left, right); });
-  } while (left != 0);
+  poll_.WaitForRelease();
   if (hide_after_release_) rt_.Trap([&] { mouse_.MouseHide(); });
 }
 
@@ -81,52 +57,40 @@ void SmallKeys::PressFace(int x0, int y0) {
 
 Text SmallKeys::ReadInputKey(int position, LegendCode code) {
   const SmallBarMode mode = SmallBarModeOf(code);
-  Text key;
-  int x = 0, y = 0;
-  const bool clicked = WaitForKeyOrClick(key, x, y);
+  const kit::KeyOrClick got = poll_.WaitForKeyOrClick();
+  const int x = got.x, y = got.y;
   rt_.HideCursor();
   // The entry fields' message row is cleared after every key; the results and the printer
   // prompt keep what stands there.
   rt_.SetTextWindow(19, 19);
   if (mode == SmallBarMode::kInput) rt_.ClearScreen(2);
   rt_.SetTextWindow(2, 23);
-  if (!clicked) return key;
+  if (!got.clicked) return got.key;
 
-  const int row1 = FaceColumnAt(x, y, kRow1Top);
-  const int row2 = FaceColumnAt(x, y, kRow2Top);
-  auto press = [&](int column, int y0, const Text& result) {
-    PressFace(kSlotLeft[column], y0);
-    return result;
-  };
-  if (row1 == 0) return press(0, kRow1Top, position > 1 ? keys::kRet : Text());
-  if (row1 == 1) {
-    return press(1, kRow1Top, mode == SmallBarMode::kResults ? keys::kF6 : keys::kSpace);
+  const ButtonHit hit = ButtonAt(LegendOf(TableCodeOf(mode)), x, y);
+  if (!hit.key) {
+    WaitForRelease();
+    return kStrayClick;
   }
-  if (row1 == 2 && mode == SmallBarMode::kInput) return press(2, kRow1Top, keys::kBs);
-  if (row1 == 3) return press(3, kRow1Top, keys::kEsc);
-  if (row1 == 4) {
-    PressFace(kSlotLeft[4], kRow1Top);
-    rt_.EndProgram();
-  }
-  if (mode != SmallBarMode::kPrinter && row2 >= 0 && row2 <= 3) {
-    return press(row2, kRow2Top, keys::Extended(59 + row2));
-  }
-  WaitForRelease();
-  return keys::kStrayClick;
+  PressFace(hit.x0, hit.y0);
+  if (*hit.key == keys::kF10) rt_.EndProgram();
+  // The first button gives RET only past the first cell.
+  if (hit.row == 1 && hit.slot == 1 && position <= 1) return Text();
+  return *hit.key;
 }
 
 void SmallKeys::DrawKeyLegend(const std::array<Text, 4>& labels, LegendCode code) {
-  const LegendLayout& layout = LegendLayoutOf(TableCodeOf(SmallBarModeOf(code)));
-  const bool program_row = layout.row2 == SecondRow::kExternalPrograms;
+  const Legend& layout = LegendOf(TableCodeOf(SmallBarModeOf(code)));
+  const bool program_row = layout.row2_kind == SecondRow::kExternalPrograms;
   // Frames column by column, the first row before the second. Unlike the large frame's, the
   // bar area is not cleared first: the screens wipe it before they draw a bar of their own.
   for (int c = 0; c < 5; ++c) {
-    if (layout.row1[c]) DrawButtonFrame(rt_, kSlotLeft[c], kRow1Top);
+    if (layout.row1[c].label) DrawButtonFrame(rt_, kSlotLeft[c], kRow1Top);
     if (program_row && c < 4) DrawButtonFrame(rt_, kSlotLeft[c], kRow2Top);
   }
   for (int c = 0; c < 5; ++c) {
-    if (!layout.row1[c]) continue;
-    rt_.Trap([&] { graph_.GraphPrint(kSlotLeft[c], kRow1Top, SJ(layout.row1[c]), 3, 4); });
+    if (!layout.row1[c].label) continue;
+    rt_.Trap([&] { graph_.GraphPrint(kSlotLeft[c], kRow1Top, SJ(layout.row1[c].label), 3, 4); });
   }
   if (!program_row) return;
   // Each key text covers the last two of the label's ten bytes.
@@ -145,15 +109,14 @@ Text SmallKeys::AskYesNo() {
   rt_.Trap([&] { graph_.GraphPrint(kNoLeft, kRow1Top, SJ("　ＮＯ  :Spc"), 3, 4); });
   rt_.Trap([&] { mouse_.MouseSetPos(340, 232); });
   for (;;) {
-    Text key;
-    int x = 0, y = 0;
-    const bool clicked = WaitForKeyOrClick(key, x, y);
+    const kit::KeyOrClick got = poll_.WaitForKeyOrClick();
+    const int x = got.x, y = got.y;
     rt_.HideCursor();
     rt_.SetTextWindow(20, 20);
     rt_.ClearScreen(2);
     rt_.SetTextWindow(2, 23);
-    if (!clicked) {
-      if (key == keys::kRet || key == keys::kSpace) return key;
+    if (!got.clicked) {
+      if (got.key == keys::kRet || got.key == keys::kSpace) return got.key;
       continue;  // ESC and f10 included
     }
     if (HitsFace(x, y, kYesLeft, kRow1Top)) {

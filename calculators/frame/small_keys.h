@@ -6,6 +6,7 @@
 
 #include "calculators/frame/state_texts.h"
 #include "kit/graph.h"
+#include "kit/key_or_click.h"
 #include "kit/mouse.h"
 #include "platform/runtime.h"
 
@@ -35,8 +36,6 @@ class SmallKeys {
   Text AskYesNo();
 
  private:
-  // Waits for a key or the left button; true when the button is down (the key is dropped).
-  bool WaitForKeyOrClick(Text& key, int& x, int& y);
   // Highlights a face while the button is held and gives it its outline back afterwards.
   void PressFace(int x0, int y0);
   void WaitForRelease();
@@ -45,6 +44,7 @@ class SmallKeys {
   kit::Mouse& mouse_;
   kit::Graph& graph_;
   bool hide_after_release_;
+  kit::KeyOrClickPoll poll_;
 };
 
 }  // namespace sirvel::frame

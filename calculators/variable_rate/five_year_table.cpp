@@ -1,9 +1,9 @@
 // The five-year table: one line for each block of instalments between two recomputations of
 // the payment, with its last instalment, its payment, the principal and interest paid up to
 // its end and the balance then outstanding; and its printout.
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/return_to_menu.h"
 #include "calculators/variable_rate/variable_rate_program.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::sv104 {
 
@@ -11,7 +11,6 @@ namespace {
 
 using frame::EntryReturnCode;
 using frame::LegendCode;
-namespace keys = frame::keys;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "calculators/frame/state_texts.h"
 #include "calculators/variable_rate/shared_extension.h"
 #include "kit/graph.h"
+#include "kit/key_or_click.h"
 #include "kit/mouse.h"
 #include "platform/runtime.h"
 
@@ -43,13 +44,6 @@ class SecondModule {
   void set_clear_screen_on_leave(bool on) { clear_screen_on_leave_ = on; }
 
  private:
-  struct Poll {
-    Text key;
-    int16_t x = 0, y = 0;
-    bool left = false;
-  };
-  Poll WaitForInput();
-  Poll WaitForRelease();
   void PutCursorBackIntoField(int period, frame::LegendCode code);
 
   Runtime& rt_;
@@ -59,6 +53,7 @@ class SecondModule {
   SharedExtension& shared_;
   frame::ScheduleTexts texts_;
   frame::LargeKeyReaders frame_readers_;
+  kit::KeyOrClickPoll poll_;
   bool clear_screen_on_leave_ = false;
 };
 

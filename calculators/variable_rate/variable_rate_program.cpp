@@ -2,14 +2,13 @@
 
 #include "calculators/frame/calculator_start.h"
 #include "calculators/frame/ext_program_slot.h"
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/result_line.h"
 #include "calculators/frame/return_to_menu.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::sv104 {
 
 using frame::LegendCode;
-namespace keys = frame::keys;
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The results screen of the variable-rate calculator and its printout: the fixed-rate case,
 // the rates and their starts, the variable-rate totals, the unpaid balance and the comparison.
-#include "calculators/frame/key_codes.h"
+#include "calculators/frame/ext_program_slot.h"
 #include "calculators/frame/return_to_menu.h"
 #include "calculators/variable_rate/variable_rate_program.h"
+#include "platform/io/keyboard.h"
 
 namespace sirvel::sv104 {
 
@@ -10,7 +11,6 @@ namespace {
 
 using frame::EntryReturnCode;
 using frame::LegendCode;
-namespace keys = frame::keys;
 
 const char* const kAmount13 = "#,###,###,###";
 const char* const kAmount14 = "##,###,###,###";
@@ -137,7 +137,7 @@ VariableRateProgram::Screen VariableRateProgram::ResultsScreen() {
     if (key == keys::kF7) return Screen::kSchedule;
     if (key == keys::kF8) return Screen::kFiveYear;
     if (key == keys::kF10) rt_.EndProgram();
-    if (const int k = keys::ExternalProgramNumber(key)) {
+    if (const int k = frame::ExternalProgramNumber(key)) {
       if (SlotEmpty(k)) {
         // The message stands and the next key is read at once.
         ShowExtProgNotRegistered();

@@ -10,21 +10,21 @@ namespace sirvel {
 Text KeyTextForName(const std::string& name) {
   static const std::map<std::string, Text> names = [] {
     std::map<std::string, Text> m;
-    m["RET"] = Text(1, key::kRet);
-    m["SPACE"] = Text(1, key::kSpace);
-    m["BS"] = Text(1, key::kBs);
-    m["ESC"] = Text(1, key::kEsc);
-    for (int i = 1; i <= 10; ++i) m["F" + std::to_string(i)] = key::Extended(key::kF1 + i - 1);
-    m["HOME"] = key::Extended(key::kHome);
-    m["END"] = key::Extended(key::kEnd);
-    m["UP"] = key::Extended(key::kUp);
-    m["DOWN"] = key::Extended(key::kDown);
-    m["LEFT"] = key::Extended(key::kLeft);
-    m["RIGHT"] = key::Extended(key::kRight);
-    m["ROLLUP"] = key::Extended(key::kRollUp);
-    m["ROLLDOWN"] = key::Extended(key::kRollDown);
-    m["INS"] = key::Extended(key::kIns);
-    m["DEL"] = key::Extended(key::kDel);
+    m["RET"] = keys::kRet;
+    m["SPACE"] = keys::kSpace;
+    m["BS"] = keys::kBs;
+    m["ESC"] = keys::kEsc;
+    for (int i = 1; i <= 10; ++i) m["F" + std::to_string(i)] = keys::FunctionKey(i);
+    m["HOME"] = keys::kHome;
+    m["END"] = keys::kEnd;
+    m["UP"] = keys::kUp;
+    m["DOWN"] = keys::kDown;
+    m["LEFT"] = keys::kLeft;
+    m["RIGHT"] = keys::kRight;
+    m["ROLLUP"] = keys::kRollUp;
+    m["ROLLDOWN"] = keys::kRollDown;
+    m["INS"] = keys::kIns;
+    m["DEL"] = keys::kDel;
     return m;
   }();
   auto it = names.find(name);

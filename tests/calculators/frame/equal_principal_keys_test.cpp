@@ -5,11 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "calculators/frame/key_codes.h"
 #include "calculators/frame/key_legend.h"
 #include "kit/mouse.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/screen_dump.h"
+#include "platform/io/keyboard.h"
 #include "tests/calculators/frame/bar_labels.h"
 #include "tests/support/temp_dir.h"
 
@@ -104,7 +104,7 @@ TEST(EqualPrincipalInputKey, ClicksGiveTheKeysOfTheirBar) {
        "click 200 340\nclick 300 345\nclick 300 370\nkey ESC\n",
        {keys::kF6, keys::kF7, keys::kF3, keys::kEsc}},
       // Without the schedule button slot 3 gives nothing; the corner click hands back "RE".
-      {LegendCode::kSE, "click 300 340\nclick 0 0\nkey ESC\n", {keys::kStrayClick, keys::kEsc}},
+      {LegendCode::kSE, "click 300 340\nclick 0 0\nkey ESC\n", {kStrayClick, keys::kEsc}},
       // The empty fields: no BS; a key typed is handed back as it is.
       {LegendCode::kRIRI, "click 300 340\ntype 7\nkey ESC\n", {"7", keys::kEsc}},
       // The printer prompt: Space, no external programs.
