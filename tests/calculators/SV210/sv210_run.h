@@ -14,13 +14,13 @@ namespace sirvel::testing {
 // Heisei, "2" Showa), then year, month and day.
 inline std::string TypeDate(const std::string& era, const std::string& year,
                             const std::string& month, const std::string& day) {
-  return "type " + era + "\n" + TypeField(year, 2) + TypeField(month, 2) + TypeField(day, 2);
+  return "type " + era + "\n" + Field(year, 2) + Field(month, 2) + Field(day, 2);
 }
 
 // The three numbers: purchase unit price, share count, sale unit price.
 inline std::string TypeNumbers(const std::string& price, const std::string& shares,
                                const std::string& sale_price) {
-  return TypeField(price, 6) + TypeField(shares, 6) + TypeField(sale_price, 6);
+  return Field(price, 6) + Field(shares, 6) + Field(sale_price, 6);
 }
 
 // The columns a UTF-8 text takes on the text screen: one for ASCII and half-width katakana,
