@@ -20,6 +20,7 @@ std::unique_ptr<Program> MakeSIRVEL2(Runtime& rt);
 namespace sirvel::calculator_run {
 
 using testing::Field;
+using testing::Lines;
 using testing::Repeat;
 using testing::Shot;
 
@@ -46,15 +47,6 @@ inline const std::vector<std::string> kViewPrinterPromptButtons = {
 // The bar of a schedule or a table of one page: no partial printing, no paging.
 inline const std::vector<std::string> kOnePageViewButtons = {
     "48,352 全部印刷:f.6", "272,352 前 画 面:RUP", "384,352 メニュー:ESC", "496,352 終    了:f10"};
-
-// Lines of the printer's output.
-inline std::vector<std::string> Lines(const std::string& utf8) {
-  std::vector<std::string> lines;
-  std::istringstream in(utf8);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
 
 // The results' three totals (the sum repaid, the interest, their ratio to the amount) on every
 // second row from `row`, their captions behind `indent` blanks, the figures as pictured.

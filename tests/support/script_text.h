@@ -1,6 +1,8 @@
 #pragma once
 // Pieces of the scripts the headless runs play, and texts the tests compare with.
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace sirvel::testing {
 
@@ -19,6 +21,15 @@ inline std::string Repeat(const std::string& text, int times) {
   std::string s;
   for (int i = 0; i < times; ++i) s += text;
   return s;
+}
+
+// The lines of a text, such as the printer's output as UTF-8.
+inline std::vector<std::string> Lines(const std::string& utf8) {
+  std::vector<std::string> lines;
+  std::istringstream in(utf8);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace sirvel::testing

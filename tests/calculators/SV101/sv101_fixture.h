@@ -9,12 +9,12 @@ std::unique_ptr<Program> MakeSV101(Runtime& rt);
 
 namespace sirvel::sv101_test {
 
-using testing::Click;
 using calculator_run::ConfigWithProgram;
 using calculator_run::EnterLoan;
 using calculator_run::ExpectedRowText;
 using calculator_run::ExpectTotals;
-using calculator_run::Lines;
+using testing::Click;
+using testing::Lines;
 using testing::Repeat;
 using testing::Shot;
 

@@ -9,10 +9,10 @@ std::unique_ptr<Program> MakeSV104(Runtime& rt);
 
 namespace sirvel::sv104_test {
 
-using testing::Click;
 using calculator_run::ConfigWithProgram;
+using testing::Click;
 using testing::Field;
-using calculator_run::Lines;
+using testing::Lines;
 using testing::Repeat;
 using testing::Shot;
 

@@ -11,10 +11,10 @@ std::unique_ptr<Program> MakeSV105(Runtime& rt);
 
 namespace sirvel::sv105_test {
 
-using testing::Click;
 using calculator_run::ConfigWithProgram;
+using testing::Click;
 using testing::Field;
-using calculator_run::Lines;
+using testing::Lines;
 using testing::Repeat;
 using testing::Shot;
 

@@ -7,12 +7,12 @@
 
 namespace sirvel::loan_run {
 
-using testing::Click;
 using calculator_run::ConfigWithProgram;
 using calculator_run::EnterBonusLoan;
 using calculator_run::EnterLoan;
 using calculator_run::ExpectTotals;
-using calculator_run::Lines;
+using testing::Click;
+using testing::Lines;
 using testing::Repeat;
 using testing::Shot;
 
