@@ -17,8 +17,8 @@ std::unique_ptr<Program> MakeSIRVEL2(Runtime& rt);
 namespace sirvel::menu {
 namespace {
 
-using testing::CfgBytes;
-using testing::Shot;
+using tests::CfgBytes;
+using tests::Shot;
 
 // The list row drawn in the selected colours (background 9, so most of its dots are 9), or 0.
 int SelectedRow(const Shot& s) {
@@ -62,7 +62,7 @@ bool HasText(const std::string& dump, int y, const std::string& colours, const s
   return false;
 }
 
-class MenuRunTest : public testing::HeadlessRun {
+class MenuRunTest : public tests::HeadlessRun {
  protected:
   MenuRunTest() { AddProgram("SIRVEL2.EXE", &MakeSIRVEL2); }
   // Places a stand-in program file; it records the version tag it was handed.
@@ -122,7 +122,7 @@ TEST_F(MenuRunTest, WithoutTheFileTheMenuSaysSoAndEnds) {
 }
 
 TEST_F(MenuRunTest, TheStartUpScreenShowsGroupAWithItsFirstRowSelected) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   const std::string out = dir_.path() + "/out";
   std::filesystem::create_directories(out);
   HeadlessResult r = Run("dump start\nkey ESC\n", out);
@@ -169,7 +169,7 @@ TEST_F(MenuRunTest, TheStartUpScreenShowsGroupAWithItsFirstRowSelected) {
 }
 
 TEST_F(MenuRunTest, KeysMoveTheSelectionAndWrapWithoutTheFrame) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   Run("key DOWN\nkey DOWN\ndump down2\n"
       "key UP\nkey UP\ndump top\nkey UP\ndump wrapped_up\n"
       "key DOWN\ndump wrapped_down\n"
@@ -194,7 +194,7 @@ TEST_F(MenuRunTest, KeysMoveTheSelectionAndWrapWithoutTheFrame) {
 }
 
 TEST_F(MenuRunTest, EveryButtonAndRowActsOnAClick) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   Run(ClickRow(5) + "dump row5\n" + kClickItemDown + "dump item_down\n" + kClickItemUp +
       kClickItemUp + "dump item_up\n" + kClickGroupOn + "dump group_on\n" + kClickGroupBack +
       kClickGroupBack + "dump group_back\n" + ClickGroup(3) + "dump group3\n" + Click(10, 390) +
@@ -212,7 +212,7 @@ TEST_F(MenuRunTest, EveryButtonAndRowActsOnAClick) {
 }
 
 TEST_F(MenuRunTest, TheEndButtonAndTheEndEntryEndTheSuite) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   for (const std::string& script :
        {kClickEnd, std::string("key UP\nkey RET\n"), "key UP\n" + kClickOk,
         ClickRow(11) + ClickRow(11), std::string("key ESC\n")}) {
@@ -224,7 +224,7 @@ TEST_F(MenuRunTest, TheEndButtonAndTheEndEntryEndTheSuite) {
 }
 
 TEST_F(MenuRunTest, AnEmptySlotIsRefusedWithItsMessageUntilTheNextKey) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   AddStandIn("SV101.EXE");
   // Group D has no programs; group A's slot 9 holds the placeholder title and no file.
   HeadlessResult r =
@@ -246,7 +246,7 @@ TEST_F(MenuRunTest, AnEmptySlotIsRefusedWithItsMessageUntilTheNextKey) {
 }
 
 TEST_F(MenuRunTest, ChoosingAProgramChainsToItsFileWithTheVersionTag) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   AddStandIn("SV101.EXE", [](Runtime& rt) { rt.EndProgram(); });
   AddStandIn("SV203.EXE", [](Runtime& rt) { rt.EndProgram(); });
   AddStandIn("SV122.EXE", [](Runtime& rt) { rt.EndProgram(); });
@@ -264,7 +264,7 @@ TEST_F(MenuRunTest, ChoosingAProgramChainsToItsFileWithTheVersionTag) {
 }
 
 TEST_F(MenuRunTest, ACalculatorGoingBackStartsTheMenuAfresh) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   AddStandIn("SV122.EXE", [](Runtime& rt) { rt.ChainProgram("SIRVEL2.EXE"); });
   HeadlessResult r = Run("key RIGHT\nkey DOWN\nkey RET\ndump again\n");
   EXPECT_EQ(r.programs_started,
@@ -307,7 +307,7 @@ TEST_F(MenuRunTest, AFileFieldIsStartedOnlyWhenItNamesAPlainFileThatIsThere) {
 }
 
 TEST_F(MenuRunTest, InsRunsTheSettingsProgramAndKeepsTheSelection) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   int settings_runs = 0;
   AddStandIn("SVCSZ1.EXE", [&](Runtime& rt) {
     ++settings_runs;
@@ -334,7 +334,7 @@ TEST_F(MenuRunTest, InsRunsTheSettingsProgramAndKeepsTheSelection) {
 }
 
 TEST_F(MenuRunTest, InsWithoutTheSettingsProgramRebuildsTheSameScreen) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   HeadlessResult r = Run("key DOWN\nkey DOWN\nkey DOWN\nkey INS\ndump after\n");
   EXPECT_EQ(CurrentGroup(At("after")), 1);
   EXPECT_EQ(SelectedRow(At("after")), 4);
@@ -343,7 +343,7 @@ TEST_F(MenuRunTest, InsWithoutTheSettingsProgramRebuildsTheSameScreen) {
 
 TEST_F(MenuRunTest, RecordOneAloneShowsBlankGroupsWithTheEndEntry) {
   CfgBytes f;
-  testing::PlaceDefaultMenuColours(f);
+  tests::PlaceDefaultMenuColours(f);
   WriteConfig(f.bytes());
   HeadlessResult r =
       Run("dump start\nkey RIGHT\nkey RIGHT\nkey RIGHT\nkey RIGHT\nkey RIGHT\n"

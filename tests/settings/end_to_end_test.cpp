@@ -16,7 +16,7 @@ class EndToEndTest : public SettingsRun {
 };
 
 TEST_F(EndToEndTest, TheMenuComesBackFromTheSettingsProgramWithTheNewConfiguration) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   HeadlessResult r = PlayMenu(
       "dump before\nkey INS\ndump settings\n"
       // The menu's background one step up, program 1 out of the menu, group A renamed.

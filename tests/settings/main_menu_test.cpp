@@ -4,7 +4,7 @@
 namespace sirvel::settings {
 namespace {
 
-using testing::Click;
+using tests::Click;
 
 // The button framed as selected (frame in 3), or 0.
 int SelectedButton(const Shot& s) {

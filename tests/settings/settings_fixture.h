@@ -17,27 +17,27 @@ std::unique_ptr<Program> MakeSVCSZ1(Runtime& rt);
 
 namespace sirvel::settings {
 
-using testing::Repeat;
-using testing::Shot;
+using tests::Repeat;
+using tests::Shot;
 
 // Record `n` (from 1) of a file image; blanks past its end.
 inline std::string RecordOf(const std::string& file, int n) {
-  const size_t start = static_cast<size_t>(n - 1) * testing::kCfgRecord;
-  std::string r = start < file.size() ? file.substr(start, testing::kCfgRecord) : "";
-  r.resize(testing::kCfgRecord, ' ');
+  const size_t start = static_cast<size_t>(n - 1) * tests::kCfgRecord;
+  std::string r = start < file.size() ? file.substr(start, tests::kCfgRecord) : "";
+  r.resize(tests::kCfgRecord, ' ');
   return r;
 }
 
 // `file` with record `n` replaced by `image` (blank-filled to a whole record).
 inline std::string WithRecord(std::string file, int n, std::string image) {
-  image.resize(testing::kCfgRecord, ' ');
-  const size_t start = static_cast<size_t>(n - 1) * testing::kCfgRecord;
-  if (file.size() < start + testing::kCfgRecord) file.resize(start + testing::kCfgRecord, ' ');
-  file.replace(start, testing::kCfgRecord, image);
+  image.resize(tests::kCfgRecord, ' ');
+  const size_t start = static_cast<size_t>(n - 1) * tests::kCfgRecord;
+  if (file.size() < start + tests::kCfgRecord) file.resize(start + tests::kCfgRecord, ' ');
+  file.replace(start, tests::kCfgRecord, image);
   return file;
 }
 
-class SettingsRun : public testing::HeadlessRun {
+class SettingsRun : public tests::HeadlessRun {
  protected:
   SettingsRun() { AddProgram("SVCSZ1.EXE", &MakeSVCSZ1); }
 
@@ -61,7 +61,7 @@ class SettingsRun : public testing::HeadlessRun {
 // A file whose every record differs from what the screens write by default, so that a save
 // shows exactly which records it touched.
 inline std::string ForeignConfig() {
-  std::string f = testing::DefaultConfigFile();
+  std::string f = tests::DefaultConfigFile();
   for (int n = 1; n <= 33; ++n) {
     std::string r = RecordOf(f, n);
     r[250] = static_cast<char>('a' + n % 26);  // behind every record's last field

@@ -9,12 +9,12 @@
 namespace sirvel::suite_test {
 namespace {
 
-using testing::CfgBytes;
+using tests::CfgBytes;
 
 // The default file with `bytes` placed at `offset` of record `record`.
 std::string Damaged(int record, int offset, const std::string& bytes) {
-  std::string f = testing::DefaultConfigFile();
-  f.replace(static_cast<size_t>((record - 1) * testing::kCfgRecord + offset), bytes.size(), bytes);
+  std::string f = tests::DefaultConfigFile();
+  f.replace(static_cast<size_t>((record - 1) * tests::kCfgRecord + offset), bytes.size(), bytes);
   return f;
 }
 

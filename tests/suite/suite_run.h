@@ -7,9 +7,9 @@
 
 namespace sirvel::suite_test {
 
-using testing::Shot;
+using tests::Shot;
 
-class SuiteRun : public testing::HeadlessRun {
+class SuiteRun : public tests::HeadlessRun {
  protected:
   SuiteRun() { UseWholeSuite(); }
 

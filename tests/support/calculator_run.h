@@ -19,10 +19,10 @@ std::unique_ptr<Program> MakeSIRVEL2(Runtime& rt);
 
 namespace sirvel::calculator_run {
 
-using testing::Field;
-using testing::Lines;
-using testing::Repeat;
-using testing::Shot;
+using tests::Field;
+using tests::Lines;
+using tests::Repeat;
+using tests::Shot;
 
 // The button bars as Buttons() lists them.
 // The input screen's bar, EXTPROG's label "外部１" in slot 1.
@@ -78,7 +78,7 @@ std::string ExpectedRowText(const Expected& e, int k) {
 // Record 3 with `label` and `command` in slot `slot` and the other slots empty.
 inline std::string ConfigWithProgram(const std::string& command, const std::string& label,
                                      int slot = 1) {
-  return testing::WithExternalProgram(testing::DefaultConfigFile(), slot, command, SJ(label));
+  return tests::WithExternalProgram(tests::DefaultConfigFile(), slot, command, SJ(label));
 }
 
 // The script that enters a loan (amount, rate, count of instalments) and confirms it.
@@ -97,7 +97,7 @@ inline std::string EnterBonusLoan(const std::string& amount, const std::string& 
 // The suite directory holds `program`, the menu and the user's external program EXTPROG in
 // slot 1 of the configuration. `dumps_env` names the variable that, set to a directory, has
 // every dump of every test written there as PNG and text for a look.
-class CalculatorRun : public testing::HeadlessRun {
+class CalculatorRun : public tests::HeadlessRun {
  protected:
   CalculatorRun(std::string program, ProgramFactory factory) : program_(std::move(program)) {
     AddProgram(program_, std::move(factory));

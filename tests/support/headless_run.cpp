@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 HeadlessResult HeadlessRun::RunScript(const std::string& program, const std::string& script,
                                       bool mouse, const std::string& out_dir) {
@@ -17,7 +17,7 @@ HeadlessResult HeadlessRun::RunScript(const std::string& program, const std::str
   o.out_dir = out_dir;
   if (const char* out = std::getenv("SIRVEL_TEST_DUMPS"); out && out_dir.empty()) {
     o.out_dir = std::string(out) + "/" + program + "/" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(o.out_dir);
   }
   o.on_dump = [this](const std::string& name, Machine& m) {
@@ -30,4 +30,4 @@ HeadlessResult HeadlessRun::RunScript(const std::string& program, const std::str
   return r;
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

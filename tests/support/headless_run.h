@@ -16,9 +16,9 @@
 #include "tests/support/shot.h"
 #include "tests/support/temp_dir.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
-class HeadlessRun : public ::testing::Test {
+class HeadlessRun : public testing::Test {
  protected:
   // A program standing in for a calculator, the settings program or the user's own: it runs
   // `body` and ends.
@@ -64,4 +64,4 @@ class HeadlessRun : public ::testing::Test {
   const ProgramRegistry* programs_ = &registry_;
 };
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -8,7 +8,7 @@
 
 #include "platform/text/sjis.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 constexpr int kCfgRecord = 256;
 
@@ -151,4 +151,4 @@ inline std::string WithExternalProgram(std::string file, int slot, std::string c
   return file;
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 // A left click at (x, y).
 inline std::string Click(int x, int y) {
@@ -32,4 +32,4 @@ inline std::vector<std::string> Lines(const std::string& utf8) {
   return lines;
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -5,7 +5,7 @@
 
 #include "platform/text/sjis.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 std::string Shot::Row(int row) const {
   std::string s = t.RowUtf8(row);
@@ -42,4 +42,4 @@ bool Shot::HasGraphicsText(int x, int y, const std::string& text) const {
   return false;
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -5,7 +5,7 @@
 
 #include "platform/machine/machine.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 struct Shot {
   GraphicsPlane g;
@@ -35,4 +35,4 @@ struct Shot {
   bool HasGraphicsText(int x, int y, const std::string& text) const;
 };
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "sirvel-test-XXXXXX").string();
@@ -28,4 +28,4 @@ std::string TempDir::Read(const std::string& name) const {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -3,7 +3,7 @@
 // everything in it when the object goes.
 #include <string>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 class TempDir {
  public:
@@ -23,4 +23,4 @@ class TempDir {
   std::string path_;
 };
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -13,10 +13,10 @@ using calculator_run::ConfigWithProgram;
 using calculator_run::EnterLoan;
 using calculator_run::ExpectedRowText;
 using calculator_run::ExpectTotals;
-using testing::Click;
-using testing::Lines;
-using testing::Repeat;
-using testing::Shot;
+using tests::Click;
+using tests::Lines;
+using tests::Repeat;
+using tests::Shot;
 
 class Sv101Run : public calculator_run::CalculatorRun {
  protected:

@@ -12,11 +12,11 @@ std::unique_ptr<Program> MakeSV105(Runtime& rt);
 namespace sirvel::sv105_test {
 
 using calculator_run::ConfigWithProgram;
-using testing::Click;
-using testing::Field;
-using testing::Lines;
-using testing::Repeat;
-using testing::Shot;
+using tests::Click;
+using tests::Field;
+using tests::Lines;
+using tests::Repeat;
+using tests::Shot;
 
 class Sv105Run : public calculator_run::CalculatorRun {
  protected:

@@ -11,10 +11,10 @@ using calculator_run::ConfigWithProgram;
 using calculator_run::EnterBonusLoan;
 using calculator_run::EnterLoan;
 using calculator_run::ExpectTotals;
-using testing::Click;
-using testing::Lines;
-using testing::Repeat;
-using testing::Shot;
+using tests::Click;
+using tests::Lines;
+using tests::Repeat;
+using tests::Shot;
 
 // One schedule row as the view and the printout show it, written out: the instalment's number
 // ("   1回") and the amounts, each right-aligned in 13 columns.

@@ -8,7 +8,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV207Schedule = SmallRun;
@@ -185,4 +185,4 @@ TEST_F(SV207Schedule, TheWaysOutOfTheSchedule) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -8,7 +8,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 // A whole date (each part typed with RET behind it unless it fills the part): the era key ("1"
 // Heisei, "2" Showa), then year, month and day.
@@ -52,4 +52,4 @@ inline std::string RowOf(const std::vector<std::pair<int, std::string>>& items) 
   return row;
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -7,7 +7,7 @@
 #include "tests/support/headless_run.h"
 #include "tests/support/sample_config.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 // A calculator whose calculation fails with the error number typed as its amount (when that
@@ -76,4 +76,4 @@ TEST_F(OverflowRecord, OtherErrorsAreRecordedWithoutARefusal) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

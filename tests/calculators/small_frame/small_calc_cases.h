@@ -8,7 +8,7 @@
 
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 struct ResultCase {
   std::vector<std::string> inputs;  // the fields' texts, in their order
@@ -51,4 +51,4 @@ inline void CheckResultCases(
   }
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -11,7 +11,7 @@
 #include "tests/support/sample_config.h"
 #include "tests/support/script_text.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 class SmallRun : public HeadlessRun {
  public:
@@ -95,4 +95,4 @@ inline std::string FromMenu(int group, int item) {
   return s + "key RET\n";
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

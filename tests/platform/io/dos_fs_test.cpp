@@ -9,7 +9,7 @@
 namespace sirvel {
 namespace {
 
-using testing::TempDir;
+using tests::TempDir;
 
 std::vector<std::string> Names(const std::vector<DosDirEntry>& entries) {
   std::vector<std::string> names;
@@ -19,7 +19,7 @@ std::vector<std::string> Names(const std::vector<DosDirEntry>& entries) {
 
 // The suite's directory as a user may have copied it onto the host: mixed case, and host
 // names that no DOS could show.
-class DosFindTest : public ::testing::Test {
+class DosFindTest : public testing::Test {
  protected:
   DosFindTest() : dos_(dir_.path()) {
     for (const char* name :

@@ -11,7 +11,7 @@
 namespace sirvel {
 namespace {
 
-using testing::TempDir;
+using tests::TempDir;
 
 const Text kBlankRecord(256, ' ');
 

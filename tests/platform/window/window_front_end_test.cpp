@@ -28,7 +28,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace sirvel {
 namespace {
 
-using testing::TempDir;
+using tests::TempDir;
 
 // A program with a panel, a button drawn with the turtle language, a caption drawn into the
 // graphics, Japanese text on the text layer and a block cursor; then a key loop that writes
@@ -124,7 +124,7 @@ double CpuSeconds() {
   return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string error;
@@ -211,7 +211,7 @@ class WindowTest : public ::testing::Test {
     return true;
   }
 
-  testing::XvfbServer xvfb_;
+  tests::XvfbServer xvfb_;
   TempDir dir_;
   ProgramRegistry registry_;
   std::function<void(Machine&)> drawn_, idle_;
