@@ -13,7 +13,7 @@ namespace sirvel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempDir;
+using tests::TempDir;
 
 TEST(SuiteDirectory, GetsEveryProgramFileAsALinkAndNothingElseIsTouched) {
   TempDir dir;

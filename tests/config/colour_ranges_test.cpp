@@ -23,7 +23,7 @@ TEST(ColourRangesTest, AValueOutsideItsRangeBecomesTheNearestInIt) {
 }
 
 TEST(ColourRangesTest, RecordsOneAndTwoReadTheirColoursInRange) {
-  testing::CfgBytes f;
+  tests::CfgBytes f;
   f.At(1, 0, "SIRVEL2 Ver2.0      ");
   const char* menu[8] = {" 99", "-5 ", " 64", " 63", " 0 ", "9E9", "abc", " 7 "};
   for (int k = 0; k < 8; ++k) f.At(1, 20 + 3 * k, menu[k]);
@@ -37,7 +37,7 @@ TEST(ColourRangesTest, RecordsOneAndTwoReadTheirColoursInRange) {
             (std::array<int16_t, 8>{63, 0, 63, 63, 0, 0, 0, 7}));
   EXPECT_EQ(ParseCalcColourRecord(bytes.substr(256, 256)).colours,
             (std::array<int16_t, 12>{63, 0, 63, 63, 0, 1, 2, 3, 4, 5, 13, 13}));
-  testing::CfgBytes low;
+  tests::CfgBytes low;
   low.At(1, 0, "SC  ").At(1, 37, "-1 ");
   EXPECT_EQ(ParseCalcColourRecord(low.bytes()).colours[11], 0);
 }

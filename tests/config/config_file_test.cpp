@@ -15,10 +15,10 @@
 namespace sirvel::config {
 namespace {
 
-using testing::CfgBytes;
-using testing::TempDir;
+using tests::CfgBytes;
+using tests::TempDir;
 
-class ConfigFileTest : public ::testing::Test {
+class ConfigFileTest : public testing::Test {
  protected:
   ConfigFileTest() : machine_(Options()), rt_(machine_, "TEST.EXE") {}
   MachineOptions Options() {
@@ -50,7 +50,7 @@ TEST_F(ConfigFileTest, MenuColoursSavedIntoANewFileAreRecordOneAlone) {
     f.Write(kMenuSettingsRecordNumber, Image(DefaultMenuSettings()));
   }
   CfgBytes expected;
-  testing::PlaceDefaultMenuColours(expected);
+  tests::PlaceDefaultMenuColours(expected);
   ASSERT_EQ(FileBytes().size(), 256u);
   EXPECT_EQ(FileBytes(), expected.bytes());
 
@@ -62,7 +62,7 @@ TEST_F(ConfigFileTest, MenuColoursSavedIntoANewFileAreRecordOneAlone) {
 
 TEST_F(ConfigFileTest, ReservedMenuBytesAreWrittenBackAsTheyWereRead) {
   CfgBytes f;
-  testing::PlaceDefaultMenuColours(f);
+  tests::PlaceDefaultMenuColours(f);
   f.At(1, 44, "x\x01yz  ABC 9");
   MenuSettingsRecord r = ParseMenuSettingsRecord(f.bytes());
   EXPECT_EQ(r.reserved, "x\x01yz  ABC 9");
@@ -71,7 +71,7 @@ TEST_F(ConfigFileTest, ReservedMenuBytesAreWrittenBackAsTheyWereRead) {
 
 TEST_F(ConfigFileTest, GroupNamesSavedAloneLeaveRecordsOneToThirtyTwoReadingEmpty) {
   GroupNameRecord names{"Gna", {}};
-  for (size_t g = 0; g < 6; ++g) names.names[g] = SJ(testing::DefaultGroupNames()[g]);
+  for (size_t g = 0; g < 6; ++g) names.names[g] = SJ(tests::DefaultGroupNames()[g]);
   {
     ConfigWriter f(rt_);
     f.Write(kGroupNameRecordNumber, Image(names));
@@ -112,7 +112,7 @@ void WriteDefaultsAsTheSettingsProgramWould(Runtime& rt) {
   auto slot = [&](int g, int k, bool file) -> Text {
     if (k > count[g - 1]) return file ? "" : kEmptySlotTitle;
     int p = first[g - 1] + k - 1;
-    return file ? Text(kProgramFiles[p - 1]) : SJ(testing::CatalogueTitles()[p - 1]);
+    return file ? Text(kProgramFiles[p - 1]) : SJ(tests::CatalogueTitles()[p - 1]);
   };
   {
     ConfigWriter f(rt);
@@ -152,7 +152,7 @@ void WriteDefaultsAsTheSettingsProgramWould(Runtime& rt) {
     f.Write(32, Image(GroupAssignRecord{"PRN2", "56789E"}));
   }
   GroupNameRecord names{"Gna", {}};
-  for (size_t g = 0; g < 6; ++g) names.names[g] = SJ(testing::DefaultGroupNames()[g]);
+  for (size_t g = 0; g < 6; ++g) names.names[g] = SJ(tests::DefaultGroupNames()[g]);
   {
     ConfigWriter f(rt);
     f.Write(33, Image(names));
@@ -161,7 +161,7 @@ void WriteDefaultsAsTheSettingsProgramWould(Runtime& rt) {
 
 TEST_F(ConfigFileTest, TheSettingsDefaultsMakeTheFullFileByteForByte) {
   WriteDefaultsAsTheSettingsProgramWould(rt_);
-  const std::string expected = testing::DefaultConfigFile();
+  const std::string expected = tests::DefaultConfigFile();
   ASSERT_EQ(expected.size(), 8448u);
   const std::string got = FileBytes();
   ASSERT_EQ(got.size(), expected.size());
@@ -172,7 +172,7 @@ TEST_F(ConfigFileTest, TheSettingsDefaultsMakeTheFullFileByteForByte) {
 }
 
 TEST_F(ConfigFileTest, TheFullFileReadsBackField) {
-  dir_.Touch("SIRVEL.CFG", testing::DefaultConfigFile());
+  dir_.Touch("SIRVEL.CFG", tests::DefaultConfigFile());
 
   GroupTitleRecord a1 = ParseGroupTitleRecord(ReadRecord(4));
   EXPECT_EQ(a1.key, "PR1  ");
@@ -264,7 +264,7 @@ TEST_F(ConfigFileTest, CalculatorStartUpWithoutTheFileReadsEmptyAndLeavesNoFile)
   EXPECT_FALSE(FileThere());
   EXPECT_EQ(rt_.NextFileNumber(), 1);
 
-  dir_.Touch("SIRVEL.CFG", testing::DefaultConfigFile());
+  dir_.Touch("SIRVEL.CFG", tests::DefaultConfigFile());
   r = ReadCalculatorRecords(rt_);
   EXPECT_EQ(r.colours.colours[11], 7);
   EXPECT_EQ(r.programs.key, "OU  ");
@@ -283,7 +283,7 @@ TEST_F(ConfigFileTest, TheFileIsClosedWhenTheAccessEndsEvenByAnError) {
 }
 
 TEST_F(ConfigFileTest, AReadOnlyFileIsReadButNotWritten) {
-  const std::string full = testing::DefaultConfigFile();
+  const std::string full = tests::DefaultConfigFile();
   dir_.Touch("SIRVEL.CFG", full);
   ASSERT_EQ(::chmod((dir_.path() + "/SIRVEL.CFG").c_str(), 0444), 0);
   EXPECT_EQ(ReadRecord(2), full.substr(256, 256));
@@ -310,7 +310,7 @@ TEST_F(ConfigFileTest, ReadingAMissingFileIsAnErrorAndCreatesNothing) {
 }
 
 TEST_F(ConfigFileTest, ATruncatedFileReadsItsShortRecordBlankFilled) {
-  std::string full = testing::DefaultConfigFile();
+  std::string full = tests::DefaultConfigFile();
   dir_.Touch("SIRVEL.CFG", full.substr(0, 256 + 9));
   Text r2 = ReadRecord(2);
   EXPECT_EQ(r2, full.substr(256, 9) + Text(247, ' '));

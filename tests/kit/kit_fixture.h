@@ -18,7 +18,7 @@ struct IssuedInterrupt {
   pc98::Registers regs;  // as they went in
 };
 
-class KitTest : public ::testing::Test {
+class KitTest : public testing::Test {
  protected:
   KitTest() { Start(true); }
 
@@ -50,7 +50,7 @@ class KitTest : public ::testing::Test {
     return n;
   }
 
-  testing::TempDir dir_;
+  tests::TempDir dir_;
   ProgramRegistry programs_;
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<Runtime> rt_;

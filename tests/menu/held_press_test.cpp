@@ -5,7 +5,7 @@
 
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using MenuHeldPress = SmallRun;
@@ -76,4 +76,4 @@ TEST_F(MenuHeldPress, TheSettingsProgramAndTheMenuBackFromItLetAHeldButtonBe) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

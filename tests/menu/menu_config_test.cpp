@@ -10,10 +10,10 @@
 namespace sirvel::menu {
 namespace {
 
-using testing::CfgBytes;
-using testing::TempDir;
+using tests::CfgBytes;
+using tests::TempDir;
 
-class MenuConfigTest : public ::testing::Test {
+class MenuConfigTest : public testing::Test {
  protected:
   MenuConfigTest() : machine_(Options()), rt_(machine_, "SIRVEL2.EXE") {}
   MachineOptions Options() {
@@ -37,17 +37,17 @@ TEST_F(MenuConfigTest, TheEndEntryIsThirtyNineBytes) {
 }
 
 TEST_F(MenuConfigTest, AFullFileFillsEverySlotOfEveryGroup) {
-  MenuConfig c = Read(testing::DefaultConfigFile());
+  MenuConfig c = Read(tests::DefaultConfigFile());
   EXPECT_EQ(c.version_tag, "SIRVEL2 Ver2.0      ");
   EXPECT_EQ(rt_.Shared().version_tag, "SIRVEL2 Ver2.0      ");
   EXPECT_EQ(c.colours, (std::array<int16_t, 8>{24, 56, 63, 0, 27, 7, 16, 40}));
   // Slots come from title a and b of a group's first record, a to d of the other two.
-  EXPECT_EQ(c.titles[0][0], SJ(testing::CatalogueTitles()[0]));
-  EXPECT_EQ(c.titles[0][1], SJ(testing::CatalogueTitles()[1]));
-  EXPECT_EQ(c.titles[0][2], SJ(testing::CatalogueTitles()[2]));
-  EXPECT_EQ(c.titles[0][7], SJ(testing::CatalogueTitles()[7]));
-  EXPECT_EQ(c.titles[0][8], testing::kSampleEmptySlot);
-  EXPECT_EQ(c.titles[2][9], SJ(testing::CatalogueTitles()[20]));
+  EXPECT_EQ(c.titles[0][0], SJ(tests::CatalogueTitles()[0]));
+  EXPECT_EQ(c.titles[0][1], SJ(tests::CatalogueTitles()[1]));
+  EXPECT_EQ(c.titles[0][2], SJ(tests::CatalogueTitles()[2]));
+  EXPECT_EQ(c.titles[0][7], SJ(tests::CatalogueTitles()[7]));
+  EXPECT_EQ(c.titles[0][8], tests::kSampleEmptySlot);
+  EXPECT_EQ(c.titles[2][9], SJ(tests::CatalogueTitles()[20]));
   EXPECT_EQ(c.files[2][9], "SV210.EXE ");
   EXPECT_EQ(c.files[1][2], "SV123.EXE ");
   EXPECT_EQ(c.files[1][3], Text(10, ' '));
@@ -61,7 +61,7 @@ TEST_F(MenuConfigTest, AFullFileFillsEverySlotOfEveryGroup) {
 
 TEST_F(MenuConfigTest, RecordOneAloneGivesBlankGroups) {
   CfgBytes f;
-  testing::PlaceDefaultMenuColours(f);
+  tests::PlaceDefaultMenuColours(f);
   MenuConfig c = Read(f.bytes());
   EXPECT_EQ(c.colours[0], 24);
   for (int g = 0; g < kGroups; ++g) {
@@ -82,7 +82,7 @@ TEST_F(MenuConfigTest, AnEmptyFileGivesABlankVersionAndColoursZero) {
 
 TEST_F(MenuConfigTest, ColoursOutsideTheRangeAreReadAsTheNearestColour) {
   CfgBytes f;
-  testing::PlaceDefaultMenuColours(f);
+  tests::PlaceDefaultMenuColours(f);
   f.At(1, 20, " 64").At(1, 23, "-1 ").At(1, 26, "999");
   MenuConfig c = Read(f.bytes());
   EXPECT_EQ(c.colours, (std::array<int16_t, 8>{63, 0, 63, 0, 27, 7, 16, 40}));

@@ -7,10 +7,8 @@
 
 #include "config/config_file.h"
 #include "menu/hit_boxes.h"
-#include "platform/headless/headless_front_end.h"
-#include "platform/runtime.h"
+#include "tests/support/headless_run.h"
 #include "tests/support/sample_config.h"
-#include "tests/support/temp_dir.h"
 
 namespace sirvel {
 std::unique_ptr<Program> MakeSIRVEL2(Runtime& rt);
@@ -19,14 +17,8 @@ std::unique_ptr<Program> MakeSIRVEL2(Runtime& rt);
 namespace sirvel::menu {
 namespace {
 
-using testing::CfgBytes;
-using testing::TempDir;
-
-// What the screen showed at a dump.
-struct Shot {
-  GraphicsPlane g;
-  TextGrid t;
-};
+using tests::CfgBytes;
+using tests::Shot;
 
 // The list row drawn in the selected colours (background 9, so most of its dots are 9), or 0.
 int SelectedRow(const Shot& s) {
@@ -59,12 +51,6 @@ int CurrentGroup(const Shot& s) {
   }
   return found;
 }
-// A text row as shown, trailing blanks cut.
-std::string TextRow(const Shot& s, int row) {
-  std::string t = s.t.RowUtf8(row);
-  t.erase(t.find_last_not_of(' ') + 1);
-  return t;
-}
 
 // Does the dump list a graphics text at dot row y in these colours, holding `part`?
 bool HasText(const std::string& dump, int y, const std::string& colours, const std::string& part) {
@@ -76,57 +62,26 @@ bool HasText(const std::string& dump, int y, const std::string& colours, const s
   return false;
 }
 
-// A program that stands for a calculator or the settings program in these runs.
-class StandIn : public Program {
- public:
-  StandIn(Runtime& rt, std::function<void(Runtime&)> body) : rt_(rt), body_(std::move(body)) {}
-  void Run() override { body_(rt_); }
-
- private:
-  Runtime& rt_;
-  std::function<void(Runtime&)> body_;
-};
-
-class MenuRunTest : public ::testing::Test {
+class MenuRunTest : public tests::HeadlessRun {
  protected:
-  MenuRunTest() {
-    registry_.Add("SIRVEL2.EXE", &MakeSIRVEL2);
-    dir_.Touch("SIRVEL2.EXE");
-  }
+  MenuRunTest() { AddProgram("SIRVEL2.EXE", &MakeSIRVEL2); }
   // Places a stand-in program file; it records the version tag it was handed.
   void AddStandIn(const std::string& file, std::function<void(Runtime&)> body = {}) {
-    registry_.Add(file, [this, file, body](Runtime& rt) {
+    AddProgram(file, [this, file, body](Runtime& rt) {
       return std::make_unique<StandIn>(rt, [this, file, body](Runtime& r) {
         seen_tags_[file] = r.Shared().version_tag;
         if (body) body(r);
       });
     });
-    dir_.Touch(file);
   }
-  void Config(const std::string& bytes) { dir_.Touch("SIRVEL.CFG", bytes); }
 
   HeadlessResult Run(const std::string& script, const std::string& out_dir = "") {
-    HeadlessOptions o;
-    o.suite_dir = dir_.path();
-    o.program = "SIRVEL2.EXE";
-    o.script = script;
-    o.out_dir = out_dir;
-    o.programs = &registry_;
-    o.on_dump = [this](const std::string& name, Machine& m) {
-      shots_[name] = Shot{m.graphics(), m.text()};
-    };
-    HeadlessResult r = RunHeadless(o);
-    EXPECT_TRUE(r.script_ok) << r.script_error;
-    EXPECT_FALSE(r.stalled);
+    HeadlessResult r = RunScript("SIRVEL2.EXE", script, true, out_dir);
     EXPECT_NE(r.outcome.kind, RunOutcome::Kind::kError) << r.outcome.message;
     return r;
   }
-  const Shot& At(const std::string& name) { return shots_.at(name); }
 
-  TempDir dir_;
-  ProgramRegistry registry_;
   std::map<std::string, Text> seen_tags_;
-  std::map<std::string, Shot> shots_;
 };
 
 // A click, kept apart from a key before it: fed at once behind a key, the press can land in
@@ -156,25 +111,25 @@ TEST_F(MenuRunTest, WithoutTheFileTheMenuSaysSoAndEnds) {
   const std::string end = r.dumps.at("end");
   EXPECT_EQ(shots_.count("never"), 0u);  // the menu ended before the script was read
   const Shot& s = At("end");
-  EXPECT_EQ(TextRow(s, 20), "                   環境ファイル「SIRVEL.CFG」がありません。");
+  EXPECT_EQ(s.Row(20), "                   環境ファイル「SIRVEL.CFG」がありません。");
   EXPECT_EQ(s.t.Cell(20, 20).colour, kColourError);
   for (int row = 1; row <= 25; ++row) {
     if (row != 20) {
-      EXPECT_EQ(TextRow(s, row), "") << row;
+      EXPECT_EQ(s.Row(row), "") << row;
     }
   }
   EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/SIRVEL.CFG"));
 }
 
 TEST_F(MenuRunTest, TheStartUpScreenShowsGroupAWithItsFirstRowSelected) {
-  Config(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   const std::string out = dir_.path() + "/out";
   std::filesystem::create_directories(out);
   HeadlessResult r = Run("dump start\nkey ESC\n", out);
   EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kEnded);  // ESC ends the suite
   EXPECT_TRUE(std::filesystem::exists(out + "/start.png"));
   const Shot& s = At("start");
-  EXPECT_EQ(TextRow(s, 1), " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver2.0");
+  EXPECT_EQ(s.Row(1), " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver2.0");
   EXPECT_EQ(s.t.Cell(1, 36).byte, 'S');
   EXPECT_EQ(s.t.Cell(1, 36).colour, 2);
   EXPECT_EQ(s.t.Cell(1, 1).colour, 1);
@@ -214,7 +169,7 @@ TEST_F(MenuRunTest, TheStartUpScreenShowsGroupAWithItsFirstRowSelected) {
 }
 
 TEST_F(MenuRunTest, KeysMoveTheSelectionAndWrapWithoutTheFrame) {
-  Config(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   Run("key DOWN\nkey DOWN\ndump down2\n"
       "key UP\nkey UP\ndump top\nkey UP\ndump wrapped_up\n"
       "key DOWN\ndump wrapped_down\n"
@@ -239,7 +194,7 @@ TEST_F(MenuRunTest, KeysMoveTheSelectionAndWrapWithoutTheFrame) {
 }
 
 TEST_F(MenuRunTest, EveryButtonAndRowActsOnAClick) {
-  Config(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   Run(ClickRow(5) + "dump row5\n" + kClickItemDown + "dump item_down\n" + kClickItemUp +
       kClickItemUp + "dump item_up\n" + kClickGroupOn + "dump group_on\n" + kClickGroupBack +
       kClickGroupBack + "dump group_back\n" + ClickGroup(3) + "dump group3\n" + Click(10, 390) +
@@ -257,7 +212,7 @@ TEST_F(MenuRunTest, EveryButtonAndRowActsOnAClick) {
 }
 
 TEST_F(MenuRunTest, TheEndButtonAndTheEndEntryEndTheSuite) {
-  Config(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   for (const std::string& script :
        {kClickEnd, std::string("key UP\nkey RET\n"), "key UP\n" + kClickOk,
         ClickRow(11) + ClickRow(11), std::string("key ESC\n")}) {
@@ -269,7 +224,7 @@ TEST_F(MenuRunTest, TheEndButtonAndTheEndEntryEndTheSuite) {
 }
 
 TEST_F(MenuRunTest, AnEmptySlotIsRefusedWithItsMessageUntilTheNextKey) {
-  Config(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   AddStandIn("SV101.EXE");
   // Group D has no programs; group A's slot 9 holds the placeholder title and no file.
   HeadlessResult r =
@@ -280,18 +235,18 @@ TEST_F(MenuRunTest, AnEmptySlotIsRefusedWithItsMessageUntilTheNextKey) {
   EXPECT_EQ(r.programs_started, std::vector<std::string>{"SIRVEL2.EXE"});
   for (const char* name : {"refused", "refused_click", "refused_ok"}) {
     const Shot& s = At(name);
-    EXPECT_EQ(TextRow(s, 23).substr(54), "ファイルが未登録です！") << name;
-    EXPECT_EQ(TextRow(s, 23).substr(0, 54), std::string(54, ' ')) << name;
+    EXPECT_EQ(s.Row(23).substr(54), "ファイルが未登録です！") << name;
+    EXPECT_EQ(s.Row(23).substr(0, 54), std::string(54, ' ')) << name;
     EXPECT_EQ(s.t.Cell(23, 55).colour, kColourError) << name;
   }
   EXPECT_EQ(CurrentGroup(At("refused")), 4);
-  EXPECT_EQ(TextRow(At("cleared"), 23), "");
+  EXPECT_EQ(At("cleared").Row(23), "");
   EXPECT_EQ(SelectedRow(At("cleared")), 2);
   EXPECT_EQ(SelectedRow(At("refused_ok")), 9);
 }
 
 TEST_F(MenuRunTest, ChoosingAProgramChainsToItsFileWithTheVersionTag) {
-  Config(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   AddStandIn("SV101.EXE", [](Runtime& rt) { rt.EndProgram(); });
   AddStandIn("SV203.EXE", [](Runtime& rt) { rt.EndProgram(); });
   AddStandIn("SV122.EXE", [](Runtime& rt) { rt.EndProgram(); });
@@ -309,7 +264,7 @@ TEST_F(MenuRunTest, ChoosingAProgramChainsToItsFileWithTheVersionTag) {
 }
 
 TEST_F(MenuRunTest, ACalculatorGoingBackStartsTheMenuAfresh) {
-  Config(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   AddStandIn("SV122.EXE", [](Runtime& rt) { rt.ChainProgram("SIRVEL2.EXE"); });
   HeadlessResult r = Run("key RIGHT\nkey DOWN\nkey RET\ndump again\n");
   EXPECT_EQ(r.programs_started,
@@ -328,7 +283,7 @@ TEST_F(MenuRunTest, AFileFieldIsStartedOnlyWhenItNamesAPlainFileThatIsThere) {
       .At(22, 28, "SV1012.EXE")
       .At(22, 38, "sv101.exe ")
       .At(22, 48, "SV101.EXE ");
-  Config(f.bytes());
+  WriteConfig(f.bytes());
   AddStandIn("SV101.EXE", [](Runtime& rt) { rt.EndProgram(); });
   dir_.Touch("SV1012.EXE");
   struct Case {
@@ -352,7 +307,7 @@ TEST_F(MenuRunTest, AFileFieldIsStartedOnlyWhenItNamesAPlainFileThatIsThere) {
 }
 
 TEST_F(MenuRunTest, InsRunsTheSettingsProgramAndKeepsTheSelection) {
-  Config(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   int settings_runs = 0;
   AddStandIn("SVCSZ1.EXE", [&](Runtime& rt) {
     ++settings_runs;
@@ -370,7 +325,7 @@ TEST_F(MenuRunTest, InsRunsTheSettingsProgramAndKeepsTheSelection) {
   EXPECT_EQ(SelectedRow(At("after")), 3);
   EXPECT_EQ(FramedRow(At("after")), 3);
   EXPECT_EQ(At("after").g.Palette(1), 5);
-  EXPECT_EQ(TextRow(At("after"), 1), " ◇金利等の計算ツール　メニュー◇  NEW TAG");
+  EXPECT_EQ(At("after").Row(1), " ◇金利等の計算ツール　メニュー◇  NEW TAG");
   // The slot chosen after the return starts with the new tag; the settings program took no
   // part in the shared block.
   EXPECT_EQ(seen_tags_.at("SVCSZ1.EXE"), "SIRVEL2 Ver2.0      ");
@@ -379,7 +334,7 @@ TEST_F(MenuRunTest, InsRunsTheSettingsProgramAndKeepsTheSelection) {
 }
 
 TEST_F(MenuRunTest, InsWithoutTheSettingsProgramRebuildsTheSameScreen) {
-  Config(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   HeadlessResult r = Run("key DOWN\nkey DOWN\nkey DOWN\nkey INS\ndump after\n");
   EXPECT_EQ(CurrentGroup(At("after")), 1);
   EXPECT_EQ(SelectedRow(At("after")), 4);
@@ -388,8 +343,8 @@ TEST_F(MenuRunTest, InsWithoutTheSettingsProgramRebuildsTheSameScreen) {
 
 TEST_F(MenuRunTest, RecordOneAloneShowsBlankGroupsWithTheEndEntry) {
   CfgBytes f;
-  testing::PlaceDefaultMenuColours(f);
-  Config(f.bytes());
+  tests::PlaceDefaultMenuColours(f);
+  WriteConfig(f.bytes());
   HeadlessResult r =
       Run("dump start\nkey RIGHT\nkey RIGHT\nkey RIGHT\nkey RIGHT\nkey RIGHT\n"
           "dump f\nkey RET\ndump refused\n");
@@ -417,7 +372,7 @@ TEST_F(MenuRunTest, ADamagedFileNeverStopsTheMenu) {
   std::string bytes = f.bytes();
   bytes.resize(21 * 256 + 20);  // record 22 cut off inside its first file name
   bytes.replace(21 * 256, 20, "PRF1  22SV101.EXE SV");
-  Config(bytes);
+  WriteConfig(bytes);
   AddStandIn("SV101.EXE", [](Runtime& rt) { rt.EndProgram(); });
   HeadlessResult r =
       Run("dump start\nkey DOWN\nkey DOWN\nkey RET\ndump refused\nkey UP\n"
@@ -427,7 +382,7 @@ TEST_F(MenuRunTest, ADamagedFileNeverStopsTheMenu) {
   EXPECT_EQ(s.g.Palette(3), 0);
   EXPECT_EQ(s.g.Palette(4), 0);
   EXPECT_EQ(s.g.Palette(5), 63);
-  EXPECT_EQ(TextRow(s, 1), " ◇金利等の計算ツール　メニュー◇  TAG   [2J");
+  EXPECT_EQ(s.Row(1), " ◇金利等の計算ツール　メニュー◇  TAG   [2J");
   EXPECT_EQ(SelectedRow(s), 1);
   EXPECT_EQ(r.beeps, 2);
   EXPECT_EQ(r.programs_started, (std::vector<std::string>{"SIRVEL2.EXE", "SV101.EXE"}));

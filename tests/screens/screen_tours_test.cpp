@@ -16,7 +16,7 @@
 #include "platform/machine/program.h"
 #include "tests/support/temp_dir.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -83,7 +83,7 @@ TEST(ScreenTours, EveryProgramOfTheSuiteHasATour) {
   EXPECT_EQ(TouredPrograms(), suite);
 }
 
-class ScreenTour : public ::testing::TestWithParam<std::string> {};
+class ScreenTour : public testing::TestWithParam<std::string> {};
 
 TEST_P(ScreenTour, IsCommentedAndNumbersItsDumpsInOrder) {
   const std::string script = ReadFile(kToursDir + "/" + GetParam() + ".script");
@@ -127,10 +127,10 @@ TEST_P(ScreenTour, EndsItsProgramWithEveryDumpAndTheSameFilesEachTime) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tours, ScreenTour, ::testing::ValuesIn(TouredPrograms()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
+INSTANTIATE_TEST_SUITE_P(Tours, ScreenTour, testing::ValuesIn(TouredPrograms()),
+                         [](const testing::TestParamInfo<std::string>& info) {
                            return info.param;
                          });
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -97,14 +97,14 @@ struct ScreenFigures {
   int lowest_row = 0, lowest_col = 0;
 };
 
-class TextContrast : public ::testing::TestWithParam<fs::path> {};
+class TextContrast : public testing::TestWithParam<fs::path> {};
 
 TEST_P(TextContrast, EveryScreenOfTheTourReadsWell) {
   const fs::path tour = GetParam();
   const std::string program = tour.stem().string() + ".EXE";
-  testing::TempDir suite, out;
+  tests::TempDir suite, out;
   for (const std::string& f : ProgramRegistry::SuiteFiles()) suite.Touch(f);
-  suite.Touch("SIRVEL.CFG", testing::DefaultConfigFile());
+  suite.Touch("SIRVEL.CFG", tests::DefaultConfigFile());
 
   std::map<std::string, TextGrid> grids;
   HeadlessOptions o;
@@ -120,8 +120,8 @@ TEST_P(TextContrast, EveryScreenOfTheTourReadsWell) {
   ASSERT_FALSE(grids.empty());
 
   for (const auto& [name, grid] : grids) {
-    testing::PngImage png;
-    ASSERT_TRUE(testing::ReadPng(out.path() + "/" + name + ".png", &png)) << name;
+    tests::PngImage png;
+    ASSERT_TRUE(tests::ReadPng(out.path() + "/" + name + ".png", &png)) << name;
     ASSERT_EQ(png.width * png.height, kScreenWidth * kScreenHeight) << name;
     const std::vector<uint32_t>& pixels = png.pixels;
     ScreenFigures f{name};
@@ -148,7 +148,7 @@ TEST_P(TextContrast, EveryScreenOfTheTourReadsWell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tours, TextContrast, ::testing::ValuesIn(Tours()),
+INSTANTIATE_TEST_SUITE_P(Tours, TextContrast, testing::ValuesIn(Tours()),
                          [](const auto& info) { return info.param.stem().string(); });
 
 TEST(ContrastRatio, FollowsTheLuminanceFormula) {

@@ -5,7 +5,7 @@
 namespace sirvel::settings {
 namespace {
 
-using testing::CfgBytes;
+using tests::CfgBytes;
 
 int ShownValue(const Shot& s, int k) {
   return std::stoi(s.At(k + 3, 73, 3));

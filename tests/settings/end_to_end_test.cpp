@@ -11,29 +11,12 @@ namespace {
 
 class EndToEndTest : public SettingsRun {
  protected:
-  EndToEndTest() {
-    registry_.Add("SIRVEL2.EXE", &MakeSIRVEL2);
-    dir_.Touch("SIRVEL2.EXE");
-  }
-  HeadlessResult PlayMenu(const std::string& script) {
-    HeadlessOptions o;
-    o.suite_dir = dir_.path();
-    o.program = "SIRVEL2.EXE";
-    o.script = script;
-    o.programs = &registry_;
-    o.on_dump = [this](const std::string& name, Machine& m) {
-      shots_[name] = Shot{m.graphics(), m.text(), m.kanji_input(), m.beeps()};
-    };
-    HeadlessResult r = RunHeadless(o);
-    EXPECT_TRUE(r.script_ok) << r.script_error;
-    EXPECT_FALSE(r.stalled);
-    EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kEnded) << r.outcome.message;
-    return r;
-  }
+  EndToEndTest() { AddProgram("SIRVEL2.EXE", &MakeSIRVEL2); }
+  HeadlessResult PlayMenu(const std::string& script) { return PlayIn("SIRVEL2.EXE", script); }
 };
 
 TEST_F(EndToEndTest, TheMenuComesBackFromTheSettingsProgramWithTheNewConfiguration) {
-  WriteConfig(testing::DefaultConfigFile());
+  WriteConfig(tests::DefaultConfigFile());
   HeadlessResult r = PlayMenu(
       "dump before\nkey INS\ndump settings\n"
       // The menu's background one step up, program 1 out of the menu, group A renamed.

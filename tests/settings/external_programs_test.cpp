@@ -5,7 +5,7 @@
 namespace sirvel::settings {
 namespace {
 
-using testing::CfgBytes;
+using tests::CfgBytes;
 
 const char kNotRegistered[] = "未 登 録";
 const char kEndPrompt[] = "登録終了（Y key），修正（N key），終了（ESC key）";

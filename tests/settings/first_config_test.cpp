@@ -23,8 +23,8 @@ TEST_F(FirstConfigTest, AFreshDirectoryGetsTheFileOfTheBuiltInValues) {
   ASSERT_FALSE(script.empty());
   HeadlessResult r = Play(script);
   EXPECT_EQ(r.beeps, 0);
-  // testing::DefaultConfigFile() lays the 33 records out byte by byte from their tables.
-  EXPECT_EQ(Config(), testing::DefaultConfigFile());
+  // tests::DefaultConfigFile() lays the 33 records out byte by byte from their tables.
+  EXPECT_EQ(Config(), tests::DefaultConfigFile());
 }
 
 }  // namespace

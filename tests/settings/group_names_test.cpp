@@ -5,7 +5,7 @@
 namespace sirvel::settings {
 namespace {
 
-using testing::CfgBytes;
+using tests::CfgBytes;
 
 int NameRow(int g) {
   return 7 + 2 * g;
@@ -37,7 +37,7 @@ std::string Record33(const std::array<std::string, 6>& names) {
 }
 std::array<std::string, 6> DefaultNames() {
   std::array<std::string, 6> n;
-  for (int g = 0; g < 6; ++g) n[g] = testing::DefaultGroupNames()[g];
+  for (int g = 0; g < 6; ++g) n[g] = tests::DefaultGroupNames()[g];
   return n;
 }
 
@@ -48,7 +48,7 @@ TEST_F(GroupNamesTest, WithoutAFileShowsTheBuiltInNamesAndRetWritesThem) {
   const Shot& s = At("screen");
   EXPECT_EQ(s.Row(1), "  　グ ル ー プ 名 設 定         SIRVEL2 Ver2.0");
   for (int g = 0; g < 6; ++g) {
-    EXPECT_EQ(s.At(NameRow(g), 38, 22), testing::DefaultGroupNames()[g]) << g;
+    EXPECT_EQ(s.At(NameRow(g), 38, 22), tests::DefaultGroupNames()[g]) << g;
     EXPECT_EQ(s.Colour(NameRow(g), 38), 7);
   }
   EXPECT_EQ(s.At(23, 26, 53), kPrompt);
@@ -106,7 +106,7 @@ TEST_F(GroupNamesTest, HomeRestoresTheBuiltInNamesAndEscWritesNothing) {
   Play("type 5\ndump read\nkey DOWN\nkey HOME\ndump home\nkey ESC\ntype 0\n");
   EXPECT_EQ(At("read").At(NameRow(5), 38, 22), "六                    ");
   for (int g = 0; g < 6; ++g) {
-    EXPECT_EQ(At("home").At(NameRow(g), 38, 22), testing::DefaultGroupNames()[g]) << g;
+    EXPECT_EQ(At("home").At(NameRow(g), 38, 22), tests::DefaultGroupNames()[g]) << g;
   }
   EXPECT_EQ(CurrentGroup(At("home")), 0);
   EXPECT_EQ(Config(), before);

@@ -4,6 +4,8 @@
 namespace sirvel::settings {
 namespace {
 
+using tests::Click;
+
 // The button framed as selected (frame in 3), or 0.
 int SelectedButton(const Shot& s) {
   int found = 0;
@@ -22,9 +24,6 @@ int HighlightedLabel(const Shot& s) {
     if (s.g.Dot(233, 127 + 23 * (k - 1)) == 3) found = k;
   }
   return found;
-}
-std::string Click(int x, int y) {
-  return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 // A key read in the same poll as a pressed button is dropped; the headless front end may feed a
 // click at the mouse poll right after a key, so a move first keeps the two polls apart.

@@ -5,7 +5,7 @@
 namespace sirvel::settings {
 namespace {
 
-using testing::CfgBytes;
+using tests::CfgBytes;
 
 // Item k's place on the text screen and the column of its value.
 int ItemRow(int k) {
@@ -70,7 +70,7 @@ TEST_F(MenuColourTest, WithoutAFileShowsTheBuiltInColoursAndModelAndSavingCreate
   const Shot& p = At("prompt");
   EXPECT_EQ(p.Row(24), "                        設定を登録しますか？　Ｙ／Ｎ");
   CfgBytes expected;
-  testing::PlaceDefaultMenuColours(expected);
+  tests::PlaceDefaultMenuColours(expected);
   EXPECT_EQ(Config(), expected.bytes());
 }
 
@@ -114,7 +114,7 @@ std::string OwnMenuFile() {
       .At(1, 44, "reserved!!!");
   f = WithRecord(f, 1, r1.bytes());
   std::string r33 = RecordOf(f, 33);
-  r33.replace(4, 22, testing::Exactly("日本のグループ        ", 22));
+  r33.replace(4, 22, tests::Exactly("日本のグループ        ", 22));
   return WithRecord(f, 33, r33);
 }
 

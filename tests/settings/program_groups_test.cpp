@@ -5,7 +5,7 @@
 namespace sirvel::settings {
 namespace {
 
-using testing::CfgBytes;
+using tests::CfgBytes;
 
 // The eight counts of row 23 (groups A to F, Z, total).
 std::vector<int> Counts(const Shot& s) {
@@ -39,7 +39,7 @@ std::string SetGroup(char letter) {
 }
 // The file after saving the built-in grouping over `before`: records 4 to 32 rewritten.
 std::string WithDefaultGrouping(std::string before) {
-  const std::string defaults = testing::DefaultConfigFile();
+  const std::string defaults = tests::DefaultConfigFile();
   for (int n = 4; n <= 32; ++n) before = WithRecord(before, n, RecordOf(defaults, n));
   return before;
 }
@@ -159,9 +159,9 @@ TEST_F(ProgramGroupsTest, AGroupNumberedNineAndTenListsThemInItsFirstTwoSlots) {
        "key DOWN\nkey SPACE\ntype E\ndump moved\nkey ESC\ntype Y\ntype 0\n");
   EXPECT_EQ(Counts(At("moved")), (std::vector<int>{6, 3, 10, 2, 0, 0, 0, 21}));
   const std::string f = Config();
-  const auto& titles = testing::CatalogueTitles();
-  auto title = [&](int p) { return testing::Exactly(titles[p - 1], 39); };
-  const std::string empty = testing::kSampleEmptySlot;
+  const auto& titles = tests::CatalogueTitles();
+  auto title = [&](int p) { return tests::Exactly(titles[p - 1], 39); };
+  const std::string empty = tests::kSampleEmptySlot;
   CfgBytes d;  // group D: records 13, 14, 15 and 25
   d.At(1, 0, "PR1  ").At(1, 5, " 13").At(1, 8, " 2 ").At(1, 11, title(1)).At(1, 50, title(2));
   d.At(2, 0, "PR2  ").At(2, 5, " 14");
@@ -197,7 +197,7 @@ TEST_F(ProgramGroupsTest, EveryProgramInZWritesSixEmptyGroups) {
   Play(script + "dump all_z\nkey ESC\ntype Y\ntype 0\n");
   EXPECT_EQ(Counts(At("all_z")), (std::vector<int>{0, 0, 0, 0, 0, 0, 21, 21}));
   const std::string f = Config();
-  const std::string empty = testing::kSampleEmptySlot;
+  const std::string empty = tests::kSampleEmptySlot;
   for (int g = 1; g <= 6; ++g) {
     const int m = 3 * g + 1;
     EXPECT_EQ(RecordOf(f, m).substr(8, 3 + 2 * 39), " 0 " + empty + empty) << g;
@@ -249,11 +249,11 @@ TEST_F(ProgramGroupsTest, UnusableStoredGroupingsGiveWayToTheBuiltInOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string before = testing::DefaultConfigFile();
+    std::string before = tests::DefaultConfigFile();
     if (c.text) {
       before = WithRecord(before, c.record, c.text);
     } else {
-      before.resize(3 * testing::kCfgRecord);  // only the colours and external programs
+      before.resize(3 * tests::kCfgRecord);  // only the colours and external programs
     }
     WriteConfig(before);
     shots_.clear();
@@ -261,7 +261,7 @@ TEST_F(ProgramGroupsTest, UnusableStoredGroupingsGiveWayToTheBuiltInOne) {
     EXPECT_EQ(Counts(At("opened")), (std::vector<int>{8, 3, 10, 0, 0, 0, 0, 21}));
     EXPECT_EQ(Letter(At("opened"), 8), "A");
     std::string expected = WithDefaultGrouping(before);
-    if (!c.text) expected.resize(32 * testing::kCfgRecord);
+    if (!c.text) expected.resize(32 * tests::kCfgRecord);
     EXPECT_EQ(Config(), expected);
   }
 }
@@ -362,7 +362,7 @@ TEST_F(ProgramGroupsTest, StoredGroupingsWithOddCellsAreKeptAsRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string before = WithRecord(testing::DefaultConfigFile(), c.record, c.text);
+    const std::string before = WithRecord(tests::DefaultConfigFile(), c.record, c.text);
     WriteConfig(before);
     shots_.clear();
     std::string turn;
@@ -423,7 +423,7 @@ TEST_F(ProgramGroupsTest, AnOddLetterKeepsTheUsersGroupingAndASaveChangesOnlyThe
 // Eleven programs stored in one group: another program can still be moved anywhere, and only
 // the overfull group refuses one more.
 TEST_F(ProgramGroupsTest, AnOverfullStoredGroupRefusesOnlyItself) {
-  WriteConfig(WithRecord(testing::DefaultConfigFile(), 29, "PRC1 AAAAAAAAAAACCCC"));
+  WriteConfig(WithRecord(tests::DefaultConfigFile(), 29, "PRC1 AAAAAAAAAAACCCC"));
   HeadlessResult r = Play(
       "type 4\ndump opened\nkey ROLLDOWN\nkey DOWN\nkey DOWN\nkey DOWN\n"
       "key DOWN\nkey DOWN\nkey DOWN\n" +
@@ -439,7 +439,7 @@ TEST_F(ProgramGroupsTest, AnOverfullStoredGroupRefusesOnlyItself) {
 
 // A number typed for a program whose number could not be read lets it count in its group.
 TEST_F(ProgramGroupsTest, NumberingAProgramWithoutANumberCountsItInItsGroup) {
-  WriteConfig(WithRecord(testing::DefaultConfigFile(), 32, "PRN2 5678 E  "));
+  WriteConfig(WithRecord(tests::DefaultConfigFile(), 32, "PRN2 5678 E  "));
   Play(
       "type 4\nkey ROLLDOWN\nkey ROLLDOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\n"
       "key DOWN\nkey DOWN\nkey DOWN\ndump before\nkey SPACE\ntype 9\ndump numbered\n"
@@ -448,7 +448,7 @@ TEST_F(ProgramGroupsTest, NumberingAProgramWithoutANumberCountsItInItsGroup) {
   EXPECT_EQ(Counts(At("before")), (std::vector<int>{8, 3, 9, 0, 0, 0, 0, 21}));
   EXPECT_EQ(Number(At("numbered"), 4), "9");
   EXPECT_EQ(Counts(At("numbered")), (std::vector<int>{8, 3, 10, 0, 0, 0, 0, 21}));
-  EXPECT_EQ(Config(), testing::DefaultConfigFile());
+  EXPECT_EQ(Config(), tests::DefaultConfigFile());
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 namespace sirvel::suite_test {
 namespace {
 
-using testing::CfgBytes;
+using tests::CfgBytes;
 
 // The default file with `bytes` placed at `offset` of record `record`.
 std::string Damaged(int record, int offset, const std::string& bytes) {
-  std::string f = testing::DefaultConfigFile();
-  f.replace(static_cast<size_t>((record - 1) * testing::kCfgRecord + offset), bytes.size(), bytes);
+  std::string f = tests::DefaultConfigFile();
+  f.replace(static_cast<size_t>((record - 1) * tests::kCfgRecord + offset), bytes.size(), bytes);
   return f;
 }
 
@@ -76,8 +76,8 @@ std::vector<Case> DamagedFiles() {
                          << s.at("sv101_input").dump;
                      EXPECT_TRUE(s.at("sv201_input").HasGraphicsText(48, 358, "EXT   PR:f.1"))
                          << s.at("sv201_input").dump;
-                     EXPECT_EQ(s.at("external_programs").Cells(9, 26, 7), "EXTPROG");
-                     EXPECT_EQ(s.at("external_programs").Cells(9, 69, 10), "EXT   PR  ");
+                     EXPECT_EQ(s.at("external_programs").At(9, 26, 7), "EXTPROG");
+                     EXPECT_EQ(s.at("external_programs").At(9, 69, 10), "EXT   PR  ");
                    }});
   cases.push_back(
       {"control bytes in a program title", Damaged(4, 11, title),
@@ -98,7 +98,7 @@ std::vector<Case> DamagedFiles() {
                      EXPECT_EQ(s.at("menu").Row(1),
                                " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver 2.0");
                      // The date covers the tag from column 70 on.
-                     EXPECT_EQ(s.at("sv101_input").Cells(1, 53, 17), "SIRVEL2 Ver 2.0  ");
+                     EXPECT_EQ(s.at("sv101_input").At(1, 53, 17), "SIRVEL2 Ver 2.0  ");
                    }});
   cases.push_back({"colours 99 and -5", Damaged(2, 4, " 99 1 -5 ").replace(20, 6, " 99-5 "),
                    [](const std::map<std::string, Shot>& s) {

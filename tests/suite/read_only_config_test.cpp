@@ -12,7 +12,7 @@ namespace {
 class ReadOnlyConfigTest : public SuiteRun {
  protected:
   ReadOnlyConfigTest() {
-    WriteConfig(testing::DefaultConfigFile());
+    WriteConfig(tests::DefaultConfigFile());
     // No write bit for anyone: the file is read-only whoever runs the suite, a superuser too.
     EXPECT_EQ(::chmod(ConfigPath().c_str(), 0444), 0);
   }
@@ -29,7 +29,7 @@ TEST_F(ReadOnlyConfigTest, TheMenuStartsAndACalculatorComputes) {
   EXPECT_EQ(At("menu").Row(1), " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver2.0");
   EXPECT_EQ(At("results").Row(16), "        毎月の返済金額     88,849（円）");
   EXPECT_EQ(At("again").Row(1), At("menu").Row(1));
-  EXPECT_EQ(Config(), testing::DefaultConfigFile());
+  EXPECT_EQ(Config(), tests::DefaultConfigFile());
 }
 
 TEST_F(ReadOnlyConfigTest, EverySaveOfTheSettingsProgramStopsWithErrorSeventyFive) {
@@ -48,7 +48,7 @@ TEST_F(ReadOnlyConfigTest, EverySaveOfTheSettingsProgramStopsWithErrorSeventyFiv
     EXPECT_EQ(shots_.count("never"), 0u);
     EXPECT_NE(r.dumps.at("end").find("Path/File access error"), std::string::npos)
         << r.dumps.at("end");
-    EXPECT_EQ(Config(), testing::DefaultConfigFile());
+    EXPECT_EQ(Config(), tests::DefaultConfigFile());
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(ReadOnlyConfigTest, ASaveFromTheMenusSettingsProgramLeavesTheMenuRunning)
   EXPECT_EQ(r.programs_started, (std::vector<std::string>{"SIRVEL2.EXE", "SVCSZ1.EXE"}));
   EXPECT_EQ(At("back").Row(1), " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver2.0");
   EXPECT_EQ(At("back").g.Palette(1), 24);  // the colour as it still stands in the file
-  EXPECT_EQ(Config(), testing::DefaultConfigFile());
+  EXPECT_EQ(Config(), tests::DefaultConfigFile());
 }
 
 }  // namespace

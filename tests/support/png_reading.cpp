@@ -2,7 +2,7 @@
 
 #include <png.h>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 bool ReadPng(const std::string& path, PngImage* out) {
   png_image image{};
@@ -20,4 +20,4 @@ bool ReadPng(const std::string& path, PngImage* out) {
   return true;
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

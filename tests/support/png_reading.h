@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 struct PngImage {
   int width = 0, height = 0;
@@ -14,4 +14,4 @@ struct PngImage {
 // False when the file cannot be read as a PNG.
 bool ReadPng(const std::string& path, PngImage* image);
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

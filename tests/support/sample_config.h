@@ -8,7 +8,7 @@
 
 #include "platform/text/sjis.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 constexpr int kCfgRecord = 256;
 
@@ -139,4 +139,16 @@ inline std::string DefaultConfigFile() {
   return f.bytes();
 }
 
-}  // namespace sirvel::testing
+// `file` with external program `slot` (1 to 4) in record 3: its command (30 bytes) and its
+// label (10 bytes, Shift-JIS), each blank-filled.
+inline std::string WithExternalProgram(std::string file, int slot, std::string command,
+                                       std::string label) {
+  command.resize(30, ' ');
+  label.resize(10, ' ');
+  const size_t at = 2 * kCfgRecord + 4 + 40 * (slot - 1);
+  file.replace(at, 30, command);
+  file.replace(at + 30, 10, label);
+  return file;
+}
+
+}  // namespace sirvel::tests

@@ -1,17 +1,17 @@
 #include "tests/support/temp_dir.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <vector>
+#include <iterator>
+#include <stdexcept>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "sirvel-test-XXXXXX").string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  path_ = mkdtemp(buf.data());
+  if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = tmpl;
 }
 
 TempDir::~TempDir() {
@@ -20,14 +20,12 @@ TempDir::~TempDir() {
 }
 
 void TempDir::Touch(const std::string& name, const std::string& content) const {
-  std::ofstream(path_ + "/" + name, std::ios::binary) << content;
+  std::ofstream(File(name), std::ios::binary) << content;
 }
 
 std::string TempDir::Read(const std::string& name) const {
-  std::ifstream in(path_ + "/" + name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::ifstream in(File(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

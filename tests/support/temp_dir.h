@@ -1,15 +1,20 @@
 #pragma once
-// A fresh directory under the system's temporary directory, removed with the object.
-#include <filesystem>
+// A fresh directory under the system's temporary directory for one test, removed with
+// everything in it when the object goes.
 #include <string>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 class TempDir {
  public:
   TempDir();
   ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
   const std::string& path() const { return path_; }
+  // The path of `name` in the directory.
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
   // Creates an empty file (or one with `content`) named `name` in the directory.
   void Touch(const std::string& name, const std::string& content = "") const;
   std::string Read(const std::string& name) const;
@@ -18,4 +23,4 @@ class TempDir {
   std::string path_;
 };
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

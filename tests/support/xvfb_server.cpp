@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 XvfbServer::~XvfbServer() {
   if (pid_ > 0) {
@@ -61,4 +61,4 @@ bool XvfbServer::Start(int width, int height, std::string* error) {
   return true;
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

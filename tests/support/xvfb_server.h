@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 class XvfbServer {
  public:
@@ -22,4 +22,4 @@ class XvfbServer {
   std::string display_;
 };
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

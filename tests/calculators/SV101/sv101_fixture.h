@@ -9,18 +9,18 @@ std::unique_ptr<Program> MakeSV101(Runtime& rt);
 
 namespace sirvel::sv101_test {
 
-using calculator_run::Click;
 using calculator_run::ConfigWithProgram;
 using calculator_run::EnterLoan;
 using calculator_run::ExpectedRowText;
 using calculator_run::ExpectTotals;
-using calculator_run::Lines;
-using calculator_run::Repeat;
-using calculator_run::Shot;
+using tests::Click;
+using tests::Lines;
+using tests::Repeat;
+using tests::Shot;
 
 class Sv101Run : public calculator_run::CalculatorRun {
  protected:
-  Sv101Run() : CalculatorRun("SV101.EXE", &MakeSV101, "SIRVEL_SV101_DUMPS") {}
+  Sv101Run() : CalculatorRun("SV101.EXE", &MakeSV101) {}
 };
 
 }  // namespace sirvel::sv101_test

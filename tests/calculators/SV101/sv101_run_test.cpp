@@ -9,8 +9,8 @@
 namespace sirvel::sv101_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 const char kTitle[] = "ローン返済（元利均等毎月返済）の計算";
 
@@ -273,7 +273,7 @@ TEST_F(Sv101Run, PrintsTheResultsPage) {
 }
 
 TEST_F(Sv101Run, ExternalProgramFromTheAmountFieldComesBackToTheSameCell) {
-  config_after_external_ = testing::DefaultConfigFile();  // colours change meanwhile
+  config_after_external_ = tests::DefaultConfigFile();  // colours change meanwhile
   config_after_external_.replace(256 + 4, 3, " 12");
   Play(
       "type 12\nkey SPACE\nkey F1\ndump back\ntype 5\nkey RET\ntype 3\nkey RET\ntype 12\n"

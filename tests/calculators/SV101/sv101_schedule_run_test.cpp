@@ -9,9 +9,9 @@
 namespace sirvel::sv101_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 const char kScreenHeader[] = "    返済回（月）   返済元金　 　返済利息     返済額計　 借入金残高";
 const char kPrintTitle[] = "◆ローン返済（元利均等毎月返済）の計算";
@@ -50,7 +50,7 @@ class Sv101Schedule : public Sv101Run {};
 TEST_F(Sv101Schedule, OnePageShowsEveryRowAsComputedIndependently) {
   Play(EnterLoan("1000000", "12", "12") + "key RET\nkey F7\ndump page\nkey F7\nkey DOWN\n" +
        Click(200, 360) + "dump still\n");
-  const testing::ExpectedLoan& l = testing::FindExpectedSchedule(1000000, 12, 12);
+  const tests::ExpectedLoan& l = tests::FindExpectedSchedule(1000000, 12, 12);
   const Shot& s = At("page");
   EXPECT_EQ(s.Row(3), kScreenHeader);
   EXPECT_EQ(s.Colour(3, 5), 6);
@@ -65,8 +65,8 @@ TEST_F(Sv101Schedule, OnePageShowsEveryRowAsComputedIndependently) {
 TEST_F(Sv101Schedule, TwoPagesOfNineteenRows) {
   Play(EnterLoan("2000000", "4", "19") + "key RET\nkey F7\ndump first\nkey UP\nkey DOWN\n" +
        "dump second\nkey UP\ndump again\n");
-  const testing::ExpectedLoan& l = testing::FindExpectedSchedule(2000000, 4, 19);
-  EXPECT_THAT(At("first").Buttons(), ::testing::IsSupersetOf(kFirstRowOfPages));
+  const tests::ExpectedLoan& l = tests::FindExpectedSchedule(2000000, 4, 19);
+  EXPECT_THAT(At("first").Buttons(), testing::IsSupersetOf(kFirstRowOfPages));
   EXPECT_THAT(PagingButtons(At("first")), ElementsAre("次ページ: ↓"));
   for (int k = 1; k <= 18; ++k) EXPECT_EQ(At("first").Row(3 + k), "    " + ExpectedRowText(l, k));
   EXPECT_EQ(At("second").Row(3), kScreenHeader);
@@ -142,7 +142,7 @@ TEST_F(Sv101Schedule, PagesAndTheirButtonBars) {
       EXPECT_EQ(FirstRowShown(s), c.steps[i].first);
       EXPECT_EQ(LastRowShown(s), c.steps[i].last);
       EXPECT_EQ(s.Row(4 + c.steps[i].last - c.steps[i].first + 1), "");
-      EXPECT_THAT(s.Buttons(), ::testing::IsSupersetOf(kFirstRowOfPages));
+      EXPECT_THAT(s.Buttons(), testing::IsSupersetOf(kFirstRowOfPages));
       EXPECT_THAT(PagingButtons(s), ElementsAreArray(c.steps[i].paging));
     }
   }
@@ -198,13 +198,13 @@ TEST_F(Sv101Schedule, PrintedRowsAreTheComputedOnes) {
   // nothing there); 印刷実行 is clicked.
   const HeadlessResult r = Play(EnterLoan("1000000", "12", "12") + "key RET\nkey F7\nkey F6\n" +
                                 Click(90, 344) + Click(90, 360) + "dump after\n");
-  const testing::ExpectedLoan& l = testing::FindExpectedSchedule(1000000, 12, 12);
+  const tests::ExpectedLoan& l = tests::FindExpectedSchedule(1000000, 12, 12);
   std::vector<std::string> expected = {kPrintTitle, "", kPrintHeader};
   for (int k = 1; k <= 12; ++k) expected.push_back(ExpectedRowText(l, k));
   EXPECT_THAT(Lines(r.printer_utf8), ElementsAreArray(expected));
   // A single page is drawn anew.
   EXPECT_EQ(At("after").Row(4), "    " + ExpectedRowText(l, 1));
-  EXPECT_THAT(At("after").Buttons(), ::testing::Contains("48,352 全部印刷:f.6"));
+  EXPECT_THAT(At("after").Buttons(), testing::Contains("48,352 全部印刷:f.6"));
 }
 
 TEST_F(Sv101Schedule, StoppingAtAPauseOrThePromptShowsTheFirstPageAgain) {
@@ -244,7 +244,7 @@ TEST_F(Sv101Schedule, PrintsARangeChosenInTheDialog) {
   EXPECT_THAT(c.Buttons(),
               ElementsAre("192,352 Ｙ Ｅ Ｓ:RET", "304,352 　", "312,352  ＮＯ  :Spc"));
   EXPECT_EQ(At("prompt").Row(24), Repeat(" ", 25) + "プリンターの用意は良いですか");
-  const testing::ExpectedLoan& l = testing::FindExpectedSchedule(2000000, 4, 19);
+  const tests::ExpectedLoan& l = tests::FindExpectedSchedule(2000000, 4, 19);
   EXPECT_THAT(Lines(r.printer_utf8),
               ElementsAre(kPrintTitle, "", kPrintHeader, ExpectedRowText(l, 5)));
   EXPECT_EQ(FirstRowShown(At("after")), 1);

@@ -26,10 +26,10 @@ class Sv102Run : public sv101_test::Sv101Run {
 };
 
 // The loan of n half-yearly instalments from the independent computation.
-inline const testing::ExpectedLoan& ExpectedHalfYearly(double amount, double rate, int n) {
-  static const std::vector<testing::ExpectedLoan> loans =
-      testing::LoadExpectedSchedules("tests/calculators/SV102/testdata/half_yearly_schedules.txt");
-  return testing::FindLoan(loans, amount, rate, n);
+inline const tests::ExpectedLoan& ExpectedHalfYearly(double amount, double rate, int n) {
+  static const std::vector<tests::ExpectedLoan> loans =
+      tests::LoadExpectedSchedules("tests/calculators/SV102/testdata/half_yearly_schedules.txt");
+  return tests::FindLoan(loans, amount, rate, n);
 }
 
 }  // namespace sirvel::sv102_test

@@ -10,8 +10,8 @@
 namespace sirvel::sv102_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 const char kTitle[] = "ローン返済（元利均等毎期返済）の計算";
 

@@ -10,9 +10,9 @@
 namespace sirvel::sv102_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsSupersetOf;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsSupersetOf;
 
 const char kScreenHeader[] = "    返済回（期）   返済元金　 　返済利息     返済額計　 借入金残高";
 const char kPrintTitle[] = "◆ローン返済（元利均等毎期返済）の計算";
@@ -28,7 +28,7 @@ std::vector<std::string> PagingButtons(const Shot& s) {
 }
 
 // Rows first to last of `l` on text rows 4 on.
-void ExpectRowsShown(const Shot& s, const testing::ExpectedLoan& l, int first, int last) {
+void ExpectRowsShown(const Shot& s, const tests::ExpectedLoan& l, int first, int last) {
   for (int k = first; k <= last; ++k) {
     EXPECT_EQ(s.Row(4 + k - first), "    " + ExpectedRowText(l, k)) << "row " << k;
   }
@@ -37,7 +37,7 @@ void ExpectRowsShown(const Shot& s, const testing::ExpectedLoan& l, int first, i
 
 TEST_F(Sv102Run, TenYearsAreTwentyHalfYearlyRowsOnTwoPages) {
   Run(EnterLoan("10000000", "5", "10") + "key RET\nkey F7\ndump first\nkey DOWN\ndump second\n");
-  const testing::ExpectedLoan& l = ExpectedHalfYearly(10000000, 5, 20);
+  const tests::ExpectedLoan& l = ExpectedHalfYearly(10000000, 5, 20);
   EXPECT_EQ(At("first").Row(3), kScreenHeader);
   EXPECT_EQ(At("first").Row(4),
             "    第　   1回      391,492      249,985      641,477    9,608,508");
@@ -65,7 +65,7 @@ TEST_F(Sv102Run, PagesAndBarsFollowTheHalfYearlyCount) {
   EXPECT_EQ(At("nine_years").Row(21).substr(0, 4 + 13), "    第　  18回");
   EXPECT_EQ(At("nine_years").Row(22), "");
   EXPECT_EQ(At("nine_years").Buttons(), calculator_run::kOnePageViewButtons);
-  const testing::ExpectedLoan& l = ExpectedHalfYearly(3000000, 2.75, 38);
+  const tests::ExpectedLoan& l = ExpectedHalfYearly(3000000, 2.75, 38);
   ExpectRowsShown(At("nineteen_years"), l, 1, 18);
   EXPECT_THAT(PagingButtons(At("nineteen_years")), ElementsAre("最 終 頁 :→", "次ページ: ↓"));
   ExpectRowsShown(At("last"), l, 37, 38);
@@ -78,7 +78,7 @@ TEST_F(Sv102Run, FiveHundredYearsHoldAThousandRowsButARangeEndsAtRow999) {
       Run(EnterLoan("20000000", "1", "500") + "key RET\nkey F7\nkey RIGHT\ndump last\n" +
           "key F7\ntype 1000\ndump start_refused\ntype 998\nkey RET\ntype 1000\n" +
           "dump end_refused\nkey ROLLUP\nkey F6\nkey RET\n" + pauses + "dump printed\n");
-  const testing::ExpectedLoan& l = ExpectedHalfYearly(20000000, 1, 1000);
+  const tests::ExpectedLoan& l = ExpectedHalfYearly(20000000, 1, 1000);
   ExpectRowsShown(At("last"), l, 991, 1000);
   EXPECT_EQ(At("last").Row(13).substr(At("last").Row(13).size() - 2), " 0");
   const std::string refused = Repeat(" ", 14) + "指定範囲が相違しています。";
@@ -104,7 +104,7 @@ TEST_F(Sv102Run, FiveHundredYearsHoldAThousandRowsButARangeEndsAtRow999) {
 TEST_F(Sv102Run, TheLongestPeriodShowsAll1998Rows) {
   Run(EnterLoan("1000000000", "0.5", "999") + "key RET\nkey F7\nkey RIGHT\ndump last\nkey UP\n" +
       "dump before_last\n");
-  const testing::ExpectedLoan& l = ExpectedHalfYearly(1000000000, 0.5, 1998);
+  const tests::ExpectedLoan& l = ExpectedHalfYearly(1000000000, 0.5, 1998);
   ExpectRowsShown(At("last"), l, 1981, 1998);
   ExpectRowsShown(At("before_last"), l, 1963, 1980);
 }

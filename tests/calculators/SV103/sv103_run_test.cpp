@@ -9,8 +9,8 @@
 namespace sirvel::sv103_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 const char kTitle[] = "ローン返済（元利均等ボーナス併用返済）の計算";
 const std::string kNotADigit = Repeat(" ", 39) + "数字を入れて下さい。";
@@ -150,7 +150,7 @@ TEST_F(Sv103Run, ResultsOfBothPartsAndTheirPrintout) {
   EXPECT_EQ(At("printed").dump, s.dump);
   std::vector<std::string> expected = {"◆ローン返済（元利均等ボーナス併用返済）の計算", ""};
   for (int row = 4; row <= 18; ++row) expected.push_back(s.Row(row));
-  EXPECT_THAT(Lines(r.printer_utf8), ::testing::ElementsAreArray(expected));
+  EXPECT_THAT(Lines(r.printer_utf8), testing::ElementsAreArray(expected));
 }
 
 TEST_F(Sv103Run, OverflowIsRefusedOnTheMonthlyTermsOfTheWholeAmount) {

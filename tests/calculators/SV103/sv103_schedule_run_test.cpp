@@ -9,8 +9,8 @@
 namespace sirvel::sv103_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 const char kMonthlyHeader[] = "返済回（月）   返済元金　 　返済利息     返済額計　 借入金残高 ";
 const char kBonusHeader[] = "返済回（期）   返済元金　 　返済利息     返済額計 　借入金残高 ";
@@ -93,7 +93,7 @@ TEST_F(Sv103Run, PrintingABonusPartWithItsTitleAndHeader) {
                                "key RET\nkey F7\nkey SPACE\nkey F6\nkey RET\ndump pause\n"
                                "key RET\ndump after\n");
   const ExpectedPart& p = FindExpectedPart(12345678, 7.25, 200);
-  EXPECT_THAT(At("pause").Row(24), ::testing::HasSubstr(" 30 （行）"));
+  EXPECT_THAT(At("pause").Row(24), testing::HasSubstr(" 30 （行）"));
   std::vector<std::string> expected = {kBonusTitle, "", kBonusHeader};
   for (int k = 1; k <= 40; ++k) expected.push_back(ExpectedRowText(p, k));
   expected.push_back("");

@@ -8,8 +8,8 @@
 namespace sirvel::sv104_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 const char kHeader[] =
     "    返  済   時  期 　毎月返済額　 返済元金 累計　利  息  累  計　借入金 残 額";

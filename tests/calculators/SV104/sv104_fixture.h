@@ -9,16 +9,16 @@ std::unique_ptr<Program> MakeSV104(Runtime& rt);
 
 namespace sirvel::sv104_test {
 
-using calculator_run::Click;
 using calculator_run::ConfigWithProgram;
-using calculator_run::Field;
-using calculator_run::Lines;
-using calculator_run::Repeat;
-using calculator_run::Shot;
+using tests::Click;
+using tests::Field;
+using tests::Lines;
+using tests::Repeat;
+using tests::Shot;
 
 class Sv104Run : public calculator_run::CalculatorRun {
  protected:
-  Sv104Run() : CalculatorRun("SV104.EXE", &MakeSV104, "SIRVEL_SV104_DUMPS") {}
+  Sv104Run() : CalculatorRun("SV104.EXE", &MakeSV104) {}
 };
 
 // The script that enters a loan: the amount, the initial rate and the term, then each later

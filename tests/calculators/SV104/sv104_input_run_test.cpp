@@ -10,8 +10,8 @@
 namespace sirvel::sv104_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 const char kTitle[] = "ローン返済・金利変動型（元利均等毎月返済）の計算";
 const std::string kNotADigit = Repeat(" ", 39) + "数字を入れて下さい。";
@@ -84,7 +84,7 @@ TEST_F(Sv104Run, ThePanelShowsEveryFieldWithItsCaptions) {
   for (const std::string& t : s.GraphicsTexts()) {
     if (std::stoi(t.substr(t.find(',') + 1)) < 330) panel.push_back(t);
   }
-  EXPECT_THAT(panel, ::testing::UnorderedElementsAreArray(expected));
+  EXPECT_THAT(panel, testing::UnorderedElementsAreArray(expected));
   // The same-rate button stands inactive: its face in the panel's colour, its edge in 3.
   EXPECT_EQ(s.g.Dot(50, 200), 11);
   EXPECT_EQ(s.g.Dot(38, 200), 3);

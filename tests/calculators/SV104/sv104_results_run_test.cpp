@@ -9,9 +9,9 @@
 namespace sirvel::sv104_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 // The worked example of case "A": 10,000,000 over 120 months at 5 %, 6 % from instalment 61.
 const std::string kExampleA = EnterLoan("10000000", "5", "120", {{"6", "61"}}, true) + "key RET\n";

@@ -10,9 +10,9 @@
 namespace sirvel::sv104_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 const char kScreenHeader[] = "    返済回（月）   返済元金　 　返済利息     返済額計　 借入金残高";
 const char kPrintTitle[] = "◆ローン返済・金利変動型（元利均等毎月返済）の計算";

@@ -11,16 +11,16 @@ std::unique_ptr<Program> MakeSV105(Runtime& rt);
 
 namespace sirvel::sv105_test {
 
-using calculator_run::Click;
 using calculator_run::ConfigWithProgram;
-using calculator_run::Field;
-using calculator_run::Lines;
-using calculator_run::Repeat;
-using calculator_run::Shot;
+using tests::Click;
+using tests::Field;
+using tests::Lines;
+using tests::Repeat;
+using tests::Shot;
 
 class Sv105Run : public calculator_run::CalculatorRun {
  protected:
-  Sv105Run() : CalculatorRun("SV105.EXE", &MakeSV105, "SIRVEL_SV105_DUMPS") {}
+  Sv105Run() : CalculatorRun("SV105.EXE", &MakeSV105) {}
 };
 
 inline std::string Amount(const std::string& digits) {

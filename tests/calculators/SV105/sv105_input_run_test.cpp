@@ -9,9 +9,9 @@
 namespace sirvel::sv105_test {
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsSupersetOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 const char kTitle[] = "ローン返済・金利変動型（元利均等毎期返済）の計算";
 const char kPrompt[] = "これで宜しいですか？";

@@ -9,8 +9,8 @@
 namespace sirvel::sv105_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 const char kPrintTitle[] = "◆ローン返済・金利変動型（元利均等毎期返済）の計算";
 

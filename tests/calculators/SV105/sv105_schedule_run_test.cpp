@@ -8,9 +8,9 @@
 namespace sirvel::sv105_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::StartsWith;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::StartsWith;
 
 const char kPrintTitle[] = "◆ローン返済・金利変動型（元利均等毎期返済）の計算";
 const char kScreenHeader[] = "    返済回（期）   返済元金　 　返済利息     返済額計　 借入金残高";

@@ -7,14 +7,14 @@
 
 namespace sirvel::loan_run {
 
-using calculator_run::Click;
 using calculator_run::ConfigWithProgram;
 using calculator_run::EnterBonusLoan;
 using calculator_run::EnterLoan;
 using calculator_run::ExpectTotals;
-using calculator_run::Lines;
-using calculator_run::Repeat;
-using calculator_run::Shot;
+using tests::Click;
+using tests::Lines;
+using tests::Repeat;
+using tests::Shot;
 
 // One schedule row as the view and the printout show it, written out: the instalment's number
 // ("   1回") and the amounts, each right-aligned in 13 columns.
@@ -27,7 +27,7 @@ inline std::string RowText(const std::string& number, const std::vector<std::str
 class LoanRun : public calculator_run::CalculatorRun {
  protected:
   LoanRun(std::string program, ProgramFactory factory)
-      : CalculatorRun(std::move(program), std::move(factory), "SIRVEL_LOAN_DUMPS") {}
+      : CalculatorRun(std::move(program), std::move(factory)) {}
 };
 
 }  // namespace sirvel::loan_run

@@ -11,8 +11,8 @@ std::unique_ptr<Program> MakeSV111(Runtime& rt);
 namespace sirvel::loan_run {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 const char kTitle[] = "ローン返済（元金均等毎月返済）の計算";
 

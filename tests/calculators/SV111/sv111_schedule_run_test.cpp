@@ -10,8 +10,8 @@ std::unique_ptr<Program> MakeSV111(Runtime& rt);
 namespace sirvel::loan_run {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 const char kScreenHeader[] = "返済回（月）   返済元金　 　返済利息     返済額計　 借入金残高";
 const char kPrintHeader[] = "返済回（月） 返済元金　   　返済利息    返済額計　　借入金残高 ";
@@ -54,7 +54,7 @@ TEST_F(Sv111Schedule, PagesDownToRow19AndToTheLastOf999Rows) {
                           "384,352 メニュー:ESC", "496,352 終    了:f10", "496,374 次ページ: ↓"));
   EXPECT_EQ(At("second").Row(4), "    " + RowText("  19回", {"105,263", "351", "105,614", "0"}));
   EXPECT_EQ(At("second").Row(5), "");
-  EXPECT_THAT(At("second").Buttons(), ::testing::Contains("384,374 前ページ: ↑"));
+  EXPECT_THAT(At("second").Buttons(), testing::Contains("384,374 前ページ: ↑"));
   // 999 rows: 55 full pages and 9 rows on the last.
   EXPECT_EQ(At("long_first").Row(4),
             "    " + RowText("   1回", {"50,100", "62,450", "112,550", "49,949,900"}));

@@ -13,9 +13,9 @@ std::unique_ptr<Program> MakeSV112(Runtime& rt);
 namespace sirvel::loan_run {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 const char kHeader[] = "返済回（期） 返済元金　   　返済利息    返済額計　　借入金残高 ";
 const char kPrintTitle[] = "◆ローン返済（元金均等毎期返済）の計算";
@@ -112,7 +112,7 @@ TEST_F(Sv112Schedule, PagesOfTheLongestScheduleAndTheWayBackToTheResults) {
   EXPECT_EQ(At("last").Row(5), "    " + l.rows[199]);
   EXPECT_EQ(At("last").Row(6), "");
   EXPECT_THAT(At("last").Buttons(),
-              ::testing::IsSupersetOf({"160,374 先 頭 頁 :←", "384,374 前ページ: ↑"}));
+              testing::IsSupersetOf({"160,374 先 頭 頁 :←", "384,374 前ページ: ↑"}));
   EXPECT_EQ(At("before_last").Row(4), "    " + l.rows[180]);
   EXPECT_EQ(At("before_last").Row(21), "    " + l.rows[197]);
   EXPECT_EQ(At("first_again").Row(4), "    " + l.rows[0]);

@@ -8,8 +8,8 @@
 namespace sirvel::loan_run {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(Sv113Run, TheInputPanelHoldsFourFieldsWithThePeriodInYears) {
   Play(

@@ -9,9 +9,9 @@
 namespace sirvel::loan_run {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 const char kMonthlyHeader[] = "返済回（月）   返済元金　 　返済利息     返済額計　 借入金残高 ";
 const char kBonusHeader[] = "返済回（期）   返済元金　 　返済利息     返済額計 　借入金残高 ";

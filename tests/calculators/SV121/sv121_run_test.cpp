@@ -11,8 +11,8 @@ std::unique_ptr<Program> MakeSV121(Runtime& rt);
 namespace sirvel::loan_run {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 const char kTitle[] = "ローン返済（アドオン毎月返済）の計算";
 const char kPrintTitle[] = "◆ローン返済（アドオン毎月返済）の計算";
@@ -28,7 +28,7 @@ TEST_F(Sv121Run, InputScreenConfirmationAndEscapeToTheMenu) {
                                 "dump box\nkey SPACE\ndump no\ntype 5\nkey ESC\n");
   EXPECT_EQ(At("input").At(1, 3, 36), kTitle);
   EXPECT_TRUE(At("input").CursorShownAt(6, 50));
-  EXPECT_THAT(At("input").Buttons(), ::testing::Contains("48,358 外部１  :f.1"));
+  EXPECT_THAT(At("input").Buttons(), testing::Contains("48,358 外部１  :f.1"));
   const Shot& s = At("box");
   EXPECT_EQ(s.Row(14), Repeat(" ", 23) + "借入金額＝    1,000,000（円）");
   EXPECT_EQ(s.Row(15), Repeat(" ", 23) + "年 利 率＝        6.000（％）");

@@ -9,8 +9,8 @@
 namespace sirvel::sv122_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 const char kTitle[] = "ローン返済（アドオン毎期返済）の計算";
 

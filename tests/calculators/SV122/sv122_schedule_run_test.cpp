@@ -9,7 +9,7 @@ namespace sirvel::sv122_test {
 namespace {
 
 using calculator_run::ScheduleRowText;
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 
 const char kScreenHeader[] = "    返済回（期）   返済元金　 　返済利息     返済額計　 借入金残高";
 const char kPrintTitle[] = "◆ローン返済（アドオン毎期返済）の計算";

@@ -9,8 +9,8 @@
 namespace sirvel::sv123_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 const char kTitle[] = "ローン返済（アドオンボーナス併用返済）の計算";
 
@@ -21,7 +21,7 @@ TEST_F(Sv123Run, StartsFromTheMenuAndGoesBackWithEscape) {
   EXPECT_EQ(s.At(1, 3, 44), kTitle);
   EXPECT_EQ(s.Colour(1, 3), 6);
   EXPECT_TRUE(s.CursorShownAt(6, 50));
-  EXPECT_THAT(s.dump, ::testing::HasSubstr("(144,128) fg=3 bg=11 内賞与返済金"));
+  EXPECT_THAT(s.dump, testing::HasSubstr("(144,128) fg=3 bg=11 内賞与返済金"));
 }
 
 TEST_F(Sv123Run, ConfirmationShowsTheFourValues) {

@@ -10,7 +10,7 @@ namespace sirvel::sv123_test {
 namespace {
 
 using calculator_run::ScheduleRowText;
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 
 const char kMonthlyHeader[] = "    返済回（月）   返済元金　 　返済利息     返済額計　 借入金残高";
 const char kBonusHeader[] = "    返済回（期）   返済元金　 　返済利息     返済額計 　借入金残高";
@@ -98,7 +98,7 @@ TEST_F(Sv123Run, SpaceAtAPauseAsksForThePartAgain) {
   const HeadlessResult r = Run(kExample +
                                "key F7\nkey RET\nkey F6\nkey RET\ndump pause\n"
                                "key SPACE\ndump choice\nkey SPACE\ndump bonus\n");
-  EXPECT_THAT(At("pause").Row(24), ::testing::HasSubstr("継続して印刷して良いですか？"));
+  EXPECT_THAT(At("pause").Row(24), testing::HasSubstr("継続して印刷して良いですか？"));
   EXPECT_THAT(At("choice").Buttons(), ElementsAre("192,336 月別回数:RET", "304,336 期別回数:Spc"));
   EXPECT_EQ(At("bonus").Row(3), kBonusHeader);
   const std::vector<std::string> lines = Lines(r.printer_utf8);

@@ -6,7 +6,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 // Enters principal, rate and period, each ended with RET unless it fills its cells.
@@ -281,4 +281,4 @@ TEST_F(SV201Run, ClicksOnTheButtonsActAsTheirKeys) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -6,7 +6,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV202Run = SmallRun;
@@ -75,4 +75,4 @@ TEST_F(SV202Run, ResultRowsForATableOfInputs) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

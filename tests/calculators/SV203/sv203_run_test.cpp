@@ -7,7 +7,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV203Run = SmallRun;
@@ -80,4 +80,4 @@ TEST_F(SV203Run, ResultRowsForATableOfInputs) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -7,7 +7,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV204Run = SmallRun;
@@ -126,4 +126,4 @@ TEST_F(SV204Run, ExternalProgramsFromTheSecondAmountAndTheRateResumeThem) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -7,7 +7,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV205Run = SmallRun;
@@ -117,4 +117,4 @@ TEST_F(SV205Run, ResultRowsForATableOfInputs) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -8,7 +8,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV206Run = SmallRun;
@@ -104,4 +104,4 @@ TEST_F(SV206Run, ResultRowsForATableOfInputs) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

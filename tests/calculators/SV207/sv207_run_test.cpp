@@ -7,7 +7,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV207Run = SmallRun;
@@ -186,4 +186,4 @@ TEST_F(SV207Run, ExternalProgramsRunWhateverTheirLabels) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

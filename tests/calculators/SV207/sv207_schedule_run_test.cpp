@@ -3,14 +3,12 @@
 // pauses or a range, and the ways out of it.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/text/numbers.h"
 #include "tests/calculators/SV207/testdata/expected_receipts.h"
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV207Schedule = SmallRun;
@@ -37,31 +35,10 @@ std::string ScreenRow(const ExpectedPension& p, int k) {
   return Blanks(14) + ExpectedRow(p, k);
 }
 
-std::vector<std::string> Lines(const std::string& utf8) {
-  std::vector<std::string> lines;
-  std::istringstream in(utf8);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
-
-// The bar's button labels (graphics texts from y 330 on), "x,y label" each.
-std::vector<std::string> Buttons(const std::string& dump) {
+// The labels of the bar's paging buttons (its row at y 374).
+std::vector<std::string> PagingButtons(const Shot& s) {
   std::vector<std::string> out;
-  std::istringstream in(dump.substr(dump.find("graphics texts:")));
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    int x = 0, y = 0;
-    if (std::sscanf(line.c_str(), "(%d,%d)", &x, &y) != 2 || y < 330) continue;
-    const size_t label = line.find(' ', line.find("bg="));
-    out.push_back(std::to_string(x) + "," + std::to_string(y) + " " + line.substr(label + 1));
-  }
-  return out;
-}
-std::vector<std::string> PagingButtons(const std::string& dump) {
-  std::vector<std::string> out;
-  for (const std::string& b : Buttons(dump)) {
+  for (const std::string& b : s.Buttons()) {
     if (b.find(",374 ") != std::string::npos) out.push_back(b.substr(b.find(' ') + 1));
   }
   return out;
@@ -86,7 +63,7 @@ TEST_F(SV207Schedule, TheRowsOnTheScreenAndOnPaper) {
   EXPECT_EQ(Row("view", 14), "");
   // By hand, the last year: it takes the residual and ends at 0.
   EXPECT_EQ(Row("view", 13), Blanks(14) + "第　  10回    1,295,052    1,295,052            0");
-  EXPECT_EQ(Buttons(r.dumps.at("view")),
+  EXPECT_EQ(At("view").Buttons(),
             (std::vector<std::string>{"48,352 全部印刷:f.6", "272,352 前 画 面:RUP",
                                       "384,352 メニュー:ESC", "496,352 終    了:f10"}));
 
@@ -138,7 +115,7 @@ TEST_F(SV207Schedule, PagesAndTheirButtonBars) {
       const std::string dump = "step" + std::to_string(i);
       EXPECT_EQ(Row(dump, 3), kScreenHeader);
       EXPECT_EQ(FirstYearShown(*this, dump), c.steps[i].first);
-      EXPECT_EQ(PagingButtons(r.dumps.at(dump)), c.steps[i].paging);
+      EXPECT_EQ(PagingButtons(At(dump)), c.steps[i].paging);
     }
   }
 }
@@ -208,4 +185,4 @@ TEST_F(SV207Schedule, TheWaysOutOfTheSchedule) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

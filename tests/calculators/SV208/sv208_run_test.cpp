@@ -7,7 +7,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV208Run = SmallRun;
@@ -164,4 +164,4 @@ TEST_F(SV208Run, TheTotalOfTheReceiptsDecidesTheOverflowRefusal) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

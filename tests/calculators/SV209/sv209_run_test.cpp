@@ -8,7 +8,7 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV209Run = SmallRun;
@@ -170,4 +170,4 @@ TEST_F(SV209Run, ATotalAboveTheLimitIsRefusedBeforeTheConfirmation) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

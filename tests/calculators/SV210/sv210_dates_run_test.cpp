@@ -6,7 +6,7 @@
 
 #include "tests/calculators/SV210/sv210_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV210Dates = SmallRun;
@@ -229,4 +229,4 @@ TEST_F(SV210Dates, EscapeGoesToTheMenuAndF10EndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -8,19 +8,19 @@
 #include "tests/calculators/small_frame/small_calc_cases.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 // A whole date (each part typed with RET behind it unless it fills the part): the era key ("1"
 // Heisei, "2" Showa), then year, month and day.
 inline std::string TypeDate(const std::string& era, const std::string& year,
                             const std::string& month, const std::string& day) {
-  return "type " + era + "\n" + TypeField(year, 2) + TypeField(month, 2) + TypeField(day, 2);
+  return "type " + era + "\n" + Field(year, 2) + Field(month, 2) + Field(day, 2);
 }
 
 // The three numbers: purchase unit price, share count, sale unit price.
 inline std::string TypeNumbers(const std::string& price, const std::string& shares,
                                const std::string& sale_price) {
-  return TypeField(price, 6) + TypeField(shares, 6) + TypeField(sale_price, 6);
+  return Field(price, 6) + Field(shares, 6) + Field(sale_price, 6);
 }
 
 // The columns a UTF-8 text takes on the text screen: one for ASCII and half-width katakana,
@@ -52,4 +52,4 @@ inline std::string RowOf(const std::vector<std::pair<int, std::string>>& items) 
   return row;
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

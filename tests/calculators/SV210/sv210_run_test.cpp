@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using SV210Run = SmallRun;
@@ -319,4 +319,4 @@ TEST_F(SV210Run, WithoutAMouseDriverTheWholeCycleRunsFromTheKeyboard) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

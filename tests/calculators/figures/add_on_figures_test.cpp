@@ -50,8 +50,7 @@ TEST(AddOnFigures, ResultsAndSchedulesMatchAnIndependentComputation) {
   ASSERT_EQ(loans.size(), 10u);
   AddOnSchedule schedule(999);
   for (const ExpectedLoan& l : loans) {
-    SCOPED_TRACE(::testing::Message()
-                 << l.amount << " yen at " << l.rate << " % over " << l.months);
+    SCOPED_TRACE(testing::Message() << l.amount << " yen at " << l.rate << " % over " << l.months);
     EXPECT_EQ(OverflowEstimate(l.amount, l.rate, l.months), l.estimate);
     AddOnResults r = ComputeAddOnResults(l.amount, l.rate, l.months);
     EXPECT_EQ(r.interest, l.interest);

@@ -9,14 +9,14 @@
 namespace sirvel::frame {
 namespace {
 
-using testing::ExpectedLoan;
-using testing::ExpectedRow;
+using tests::ExpectedLoan;
+using tests::ExpectedRow;
 
 TEST(AnnuitySchedule, WholeSchedulesMatchTheIndependentComputation) {
-  const std::vector<ExpectedLoan> loans = testing::LoadExpectedSchedules();
+  const std::vector<ExpectedLoan> loans = tests::LoadExpectedSchedules();
   ASSERT_EQ(loans.size(), 13u);
   for (const ExpectedLoan& l : loans) {
-    SCOPED_TRACE(::testing::Message()
+    SCOPED_TRACE(testing::Message()
                  << l.amount << " yen at " << l.rate << " % over " << l.periods << " months");
     ScheduleTable t(999);
     ComputeAnnuitySchedule(l.amount, l.rate / 1200, l.periods, t);

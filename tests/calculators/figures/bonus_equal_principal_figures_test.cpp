@@ -32,8 +32,8 @@ TEST(BonusEqualPrincipalFigures, BothPartsTotalsAndTheWholeLoan) {
       {100, 50, 200, 60, 2702, 2652, 3020, 2970, 5722, 5622, 57.22},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.amount << " yen, bonus part " << c.bonus << ", "
-                                      << c.rate << " % over " << c.years << " years");
+    SCOPED_TRACE(testing::Message() << c.amount << " yen, bonus part " << c.bonus << ", " << c.rate
+                                    << " % over " << c.years << " years");
     const BonusEqualPrincipalFigures f =
         ComputeBonusEqualPrincipalFigures(c.amount, c.bonus, c.rate, c.years);
     EXPECT_EQ(f.monthly_part, c.amount - c.bonus);

@@ -48,8 +48,7 @@ TEST(EqualPrincipalFigures, ResultsAndSchedulesMatchAnIndependentComputation) {
   ASSERT_EQ(loans.size(), 12u);
   EqualPrincipalSchedule schedule(999);
   for (const ExpectedLoan& l : loans) {
-    SCOPED_TRACE(::testing::Message()
-                 << l.amount << " yen at " << l.rate << " % over " << l.months);
+    SCOPED_TRACE(testing::Message() << l.amount << " yen at " << l.rate << " % over " << l.months);
     const EqualPrincipalResults r = ComputeEqualPrincipalResults(l.amount, l.rate, l.months);
     EXPECT_EQ(r.total, l.total);
     EXPECT_EQ(r.interest, l.interest);

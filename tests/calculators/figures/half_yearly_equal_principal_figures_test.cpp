@@ -29,8 +29,8 @@ TEST(HalfYearlyEqualPrincipalFigures, TotalsAtHalfTheAnnualRateAHalfYear) {
       {9999999999, 0.1, 2, 10007499998, 10007499998, 7499999, 100.0749999900075},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.amount << " yen at " << c.rate << " % over "
-                                      << c.instalments << " half-years");
+    SCOPED_TRACE(testing::Message() << c.amount << " yen at " << c.rate << " % over "
+                                    << c.instalments << " half-years");
     EXPECT_EQ(PaymentSum(c.amount, c.rate, c.instalments, 200), c.sum);
     const EqualPrincipalResults r =
         ComputeEqualPrincipalResults(c.amount, c.rate, c.instalments, 200);

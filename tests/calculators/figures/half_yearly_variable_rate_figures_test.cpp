@@ -30,7 +30,7 @@ std::string CaseText(ResetCase c) {
   return "-";
 }
 
-sv104::VariableRateInput InputOf(const testing::ExpectedLoan& l) {
+sv104::VariableRateInput InputOf(const tests::ExpectedLoan& l) {
   sv104::VariableRateInput in;
   in.amount = l.amount;
   in.term = l.term;
@@ -40,9 +40,9 @@ sv104::VariableRateInput InputOf(const testing::ExpectedLoan& l) {
 }
 
 TEST(HalfYearlyFigures, LoansMatchTheIndependentComputation) {
-  const std::vector<testing::ExpectedLoan> loans = testing::LoadExpectedLoans();
+  const std::vector<tests::ExpectedLoan> loans = tests::LoadExpectedLoans();
   ASSERT_EQ(loans.size(), 23u);
-  for (const testing::ExpectedLoan& l : loans) {
+  for (const tests::ExpectedLoan& l : loans) {
     SCOPED_TRACE(l.name);
     // As the program holds them: 201 entries each, whatever an earlier loan left in them.
     sv104::ScheduleArrays s(HalfYearlyTerms().capacity);
@@ -76,7 +76,7 @@ TEST(HalfYearlyFigures, LoansMatchTheIndependentComputation) {
     ASSERT_EQ(static_cast<int>(l.rows.size()), l.term);
     EXPECT_EQ(s.balance[0], l.amount);
     for (int i = 1; i <= l.term; ++i) {
-      const testing::ExpectedInstalment& e = l.rows[i - 1];
+      const tests::ExpectedInstalment& e = l.rows[i - 1];
       ASSERT_EQ(s.number[i], i);
       ASSERT_EQ(s.principal[i], e.principal) << "instalment " << i;
       ASSERT_EQ(s.interest[i], e.interest) << "instalment " << i;
@@ -90,7 +90,7 @@ TEST(HalfYearlyFigures, CaseAEndsAtZeroAndCaseBRepaysTheFixedTotal) {
   // N = 20 with one change: at 11 (the last block's first instalment) the residue goes to
   // instalment 1 and nothing is left; at 15 the term repays what the fixed-rate loan repays
   // and the higher rate shows as unpaid.
-  for (const testing::ExpectedLoan& l : testing::LoadExpectedLoans()) {
+  for (const tests::ExpectedLoan& l : tests::LoadExpectedLoans()) {
     if (l.name != "a_change_at_last_block" && l.name != "b_change_in_last_block") continue;
     SCOPED_TRACE(l.name);
     sv104::ScheduleArrays s(200);

@@ -33,7 +33,7 @@ TEST(PensionPeriod, FiguresOfAPeriodWithAnEnd) {
   };
   for (const PeriodCase& c : cases) {
     const PensionPeriodFigures f = ComputePensionPeriod(c.principal, c.receipt, c.rate);
-    SCOPED_TRACE(::testing::Message() << c.principal << " " << c.receipt << " " << c.rate);
+    SCOPED_TRACE(testing::Message() << c.principal << " " << c.receipt << " " << c.rate);
     EXPECT_FALSE(f.perpetual);
     EXPECT_EQ(f.exact_years, c.exact_years);
     EXPECT_EQ(f.whole_years, c.whole_years);

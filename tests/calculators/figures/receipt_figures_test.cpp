@@ -13,15 +13,15 @@
 namespace sirvel::sv207 {
 namespace {
 
-using testing::ExpectedPension;
-using testing::ExpectedYear;
-using testing::LoadExpected;
+using tests::ExpectedPension;
+using tests::ExpectedYear;
+using tests::LoadExpected;
 
 TEST(ReceiptFigures, FiguresAndWholeSchedulesOfEveryPension) {
   const std::vector<ExpectedPension> pensions = LoadExpected();
   ASSERT_EQ(pensions.size(), 12u);
   for (const ExpectedPension& p : pensions) {
-    SCOPED_TRACE(::testing::Message() << p.capital << " at " << p.rate << " for " << p.years);
+    SCOPED_TRACE(testing::Message() << p.capital << " at " << p.rate << " for " << p.years);
     const ReceiptFigures f = ComputeReceiptFigures(p.capital, p.rate, p.years);
     EXPECT_EQ(f.annuity, p.annuity);
     EXPECT_EQ(f.annual_receipt, p.annual);

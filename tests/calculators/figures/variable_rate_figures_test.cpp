@@ -185,8 +185,8 @@ TEST(VariableRateFigures, ResetCaseByStarts) {
       {360, {61, 121, 301, 0}, ResetCase::kA},   {360, {301, 310, 320, 330}, ResetCase::kNone},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(::testing::Message() << k.term << ": " << k.starts[0] << " " << k.starts[1] << " "
-                                      << k.starts[2] << " " << k.starts[3]);
+    SCOPED_TRACE(testing::Message() << k.term << ": " << k.starts[0] << " " << k.starts[1] << " "
+                                    << k.starts[2] << " " << k.starts[3]);
     std::array<double, 5> rates = {5, 6, 0, 0, 0};
     for (int i = 1; i < 4; ++i) {
       if (k.starts[i] > 0) rates[i + 1] = 6 + i;

@@ -24,17 +24,17 @@ TEST(EqualPrincipalKeyLegend, CannotRepayCodeDrawsTheFieldsBar) {
   Runtime rt(m, "TEST.EXE");
   kit::Graph graph(rt);
   DrawEqualPrincipalKeyLegend(rt, graph, kBlankLabels, LegendCode::kSS);
-  EXPECT_THAT(BarLabels(m), ::testing::ElementsAre("48,336 確    定:RET", "160,336 一字訂正:Spc",
-                                                   "272,336 訂    正:BS.", "384,336 メニュー:ESC",
-                                                   "496,336 終    了:f10", "48,358         :f.1",
-                                                   "160,358         :f.2", "272,358         :f.3",
-                                                   "384,358         :f.4"));
+  EXPECT_THAT(
+      BarLabels(m),
+      testing::ElementsAre("48,336 確    定:RET", "160,336 一字訂正:Spc", "272,336 訂    正:BS.",
+                           "384,336 メニュー:ESC", "496,336 終    了:f10", "48,358         :f.1",
+                           "160,358         :f.2", "272,358         :f.3", "384,358         :f.4"));
 }
 
 TEST(EqualPrincipalKeyLegend, OtherCodesDrawTheFramesBar) {
   for (LegendCode code : {LegendCode::kSET, LegendCode::kSEP2, LegendCode::kLON6, LegendCode::kLON9,
                           LegendCode::kKIN}) {
-    SCOPED_TRACE(::testing::Message() << code);
+    SCOPED_TRACE(testing::Message() << code);
     Machine ours(MachineOptions{}), frames(MachineOptions{});
     Runtime rt1(ours, "TEST.EXE"), rt2(frames, "TEST.EXE");
     kit::Graph g1(rt1), g2(rt2);
@@ -71,7 +71,7 @@ std::vector<Text> Read(LegendCode code, const std::string& script, RunOutcome* o
   ProgramRegistry registry;
   registry.Add("TEST.EXE",
                [&](Runtime& rt) { return std::make_unique<KeyReading>(rt, code, got); });
-  testing::TempDir dir;
+  tests::TempDir dir;
   dir.Touch("TEST.EXE");
   HeadlessOptions o;
   o.suite_dir = dir.path();
@@ -88,7 +88,7 @@ TEST(EqualPrincipalInputKey, CannotRepayCodeReadsTheFieldsBar) {
   // BS, f.1 and Space are buttons of the fields' bar; the last click, on the menu, ends it.
   const std::vector<Text> got =
       Read(LegendCode::kSS, "click 300 340\nclick 60 364\nclick 200 340\nclick 400 340\n");
-  EXPECT_THAT(got, ::testing::ElementsAre(keys::kBs, keys::kF1, keys::kSpace, keys::kEsc));
+  EXPECT_THAT(got, testing::ElementsAre(keys::kBs, keys::kF1, keys::kSpace, keys::kEsc));
 }
 
 struct ClickCase {
@@ -113,8 +113,8 @@ TEST(EqualPrincipalInputKey, ClicksGiveTheKeysOfTheirBar) {
       {LegendCode::kSEP2, "click 60 345\nclick 60 360\nkey ESC\n", {keys::kRet, keys::kEsc}},
   };
   for (const ClickCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.code);
-    EXPECT_THAT(Read(c.code, c.script), ::testing::ElementsAreArray(c.keys));
+    SCOPED_TRACE(testing::Message() << c.code);
+    EXPECT_THAT(Read(c.code, c.script), testing::ElementsAreArray(c.keys));
   }
 }
 

@@ -73,12 +73,12 @@ TEST(KeyLegend, EveryCodeDrawsItsButtons) {
   ab.resize(10, ' ');
   const std::array<Text, 4> labels = {ab, Text(10, ' '), Text(10, ' '), Text(10, ' ')};
   for (const LegendCase& c : all) {
-    SCOPED_TRACE(::testing::Message() << c.code);
+    SCOPED_TRACE(testing::Message() << c.code);
     Machine m(MachineOptions{});
     Runtime rt(m, "TEST.EXE");
     kit::Graph graph(rt);
     DrawKeyLegend(rt, graph, labels, c.code);
-    EXPECT_THAT(BarLabels(m), ::testing::ElementsAreArray(c.labels));
+    EXPECT_THAT(BarLabels(m), testing::ElementsAreArray(c.labels));
   }
 }
 

@@ -4,7 +4,7 @@
 #include "config/records.h"
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 using MenuChain = SmallRun;
@@ -37,4 +37,4 @@ TEST_F(MenuChain, EveryBuiltCalculatorStartsFromTheMenuAndGoesBack) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -4,9 +4,10 @@
 
 #include "calculators/frame/small_frame.h"
 #include "platform/errors.h"
-#include "tests/calculators/small_frame/small_run.h"
+#include "tests/support/headless_run.h"
+#include "tests/support/sample_config.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 // A calculator whose calculation fails with the error number typed as its amount (when that
@@ -35,23 +36,13 @@ class FailingCalc final : public frame::OneAmountCalcProgram {
   double result_ = 0;
 };
 
-class OverflowRecord : public ::testing::Test {
+class OverflowRecord : public HeadlessRun {
  protected:
   OverflowRecord() {
-    registry_.Add("TESTCALC.EXE", [](Runtime& rt) { return std::make_unique<FailingCalc>(rt); });
-    dir_.Touch("TESTCALC.EXE");
-    dir_.Touch("SIRVEL.CFG", DefaultConfigFile());
+    AddProgram("TESTCALC.EXE", [](Runtime& rt) { return std::make_unique<FailingCalc>(rt); });
+    WriteConfig(DefaultConfigFile());
   }
-  HeadlessResult Run(const std::string& script) {
-    HeadlessOptions o;
-    o.suite_dir = dir_.path();
-    o.program = "TESTCALC.EXE";
-    o.script = script;
-    o.programs = &registry_;
-    HeadlessResult r = RunHeadless(o);
-    EXPECT_FALSE(r.stalled);
-    return r;
-  }
+  HeadlessResult Run(const std::string& script) { return RunScript("TESTCALC.EXE", script); }
   static std::string RowOf(const HeadlessResult& r, const std::string& dump, int row) {
     const std::string& screen = r.dumps.at(dump);
     char tag[8];
@@ -61,9 +52,6 @@ class OverflowRecord : public ::testing::Test {
     shown.erase(shown.find_last_not_of(' ') + 1);
     return shown;
   }
-
-  TempDir dir_;
-  ProgramRegistry registry_;
 };
 
 const char kEnter6[] = "type 6\nkey RET\ntype 1\nkey RET\ntype 1\nkey RET\n";
@@ -88,4 +76,4 @@ TEST_F(OverflowRecord, OtherErrorsAreRecordedWithoutARefusal) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

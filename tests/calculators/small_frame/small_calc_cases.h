@@ -8,27 +8,22 @@
 
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 struct ResultCase {
   std::vector<std::string> inputs;  // the fields' texts, in their order
   std::map<int, std::string> rows;  // result rows by number
 };
 
-// Types a field's text, with RET unless it fills the field's cells.
-inline std::string TypeField(const std::string& text, size_t cells) {
-  return "type " + text + "\n" + (text.size() < cells ? "key RET\n" : "");
-}
-
 // Types amount, rate and period (the one-amount calculators).
 inline std::string TypeAmountRatePeriod(const std::vector<std::string>& in) {
-  return TypeField(in[0], 10) + TypeField(in[1], 6) + TypeField(in[2], 3);
+  return Field(in[0], 10) + Field(in[1], 6) + Field(in[2], 3);
 }
 
 // Types two amounts and a rate (the target or the principal, then the instalment or the
 // receipt).
 inline std::string TypeTwoAmountsAndRate(const std::vector<std::string>& in) {
-  return TypeField(in[0], 10) + TypeField(in[1], 10) + TypeField(in[2], 6);
+  return Field(in[0], 10) + Field(in[1], 10) + Field(in[2], 6);
 }
 
 // Runs every case in one session, each confirmed with RET and left with RET (a new
@@ -56,4 +51,4 @@ inline void CheckResultCases(
   }
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

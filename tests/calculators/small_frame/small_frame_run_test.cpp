@@ -4,7 +4,7 @@
 
 #include "tests/calculators/small_frame/small_run.h"
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 namespace {
 
 class SmallFrameRun : public SmallRun {
@@ -136,4 +136,4 @@ TEST_F(SmallFrameRun, TheButtonBarsOfTheThreeScreens) {
 }
 
 }  // namespace
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -11,7 +11,7 @@
 namespace sirvel {
 namespace {
 
-using testing::TempDir;
+using tests::TempDir;
 
 // A small program with a panel, a Japanese caption and a key loop that echoes what it gets:
 // keys as text on row 10, clicks as "click X,Y" on row 11.
@@ -92,7 +92,7 @@ class HoldProgram : public Program {
   int echo_col_ = 1, mark_col_ = 1;
 };
 
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public testing::Test {
  protected:
   HeadlessTest() {
     registry_.Add("ECHO.EXE", [](Runtime& rt) { return std::make_unique<EchoProgram>(rt); });

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "tests/platform/io/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace sirvel {
 namespace {
 
-using testing::TempDir;
+using tests::TempDir;
 
 std::vector<std::string> Names(const std::vector<DosDirEntry>& entries) {
   std::vector<std::string> names;
@@ -19,13 +19,13 @@ std::vector<std::string> Names(const std::vector<DosDirEntry>& entries) {
 
 // The suite's directory as a user may have copied it onto the host: mixed case, and host
 // names that no DOS could show.
-class DosFindTest : public ::testing::Test {
+class DosFindTest : public testing::Test {
  protected:
   DosFindTest() : dos_(dir_.path()) {
     for (const char* name :
          {"SIRVEL.CFG", "sv101.exe", "SV102.EXE", "SV10.EXE", "README", "longfilename.txt",
           "a b.txt", "two.dots.x", "ABC.DEFG", "x.TXT~", ".hidden", "kanji\xe6\xbc\xa2.txt"}) {
-      dir_.Write(name, "x");
+      dir_.Touch(name, "x");
     }
     std::filesystem::create_directory(dir_.File("SUBDIR"));
   }
@@ -110,7 +110,7 @@ TEST_F(DosFindTest, ResolveFindsPlainFileNamesOnly) {
 
 TEST(DosFileSystem, HostNamesDifferingOnlyInCaseAreOneEntry) {
   TempDir dir;
-  for (const char* name : {"dup.txt", "DUP.TXT", "mIX.TXT", "Mix.txt"}) dir.Write(name, name);
+  for (const char* name : {"dup.txt", "DUP.TXT", "mIX.TXT", "Mix.txt"}) dir.Touch(name, name);
   DosFileSystem dos(dir.path());
   std::vector<DosDirEntry> found = dos.Find("*.TXT");
   ASSERT_EQ(Names(found), (std::vector<std::string>{"DUP.TXT", "MIX.TXT"}));
@@ -128,7 +128,7 @@ TEST(DosFileSystem, MissingDirectoryHoldsNothing) {
 
 TEST(DosFileSystem, SetDirectoryMovesTheSearch) {
   TempDir a, b;
-  a.Write("SIRVEL.CFG", "");
+  a.Touch("SIRVEL.CFG", "");
   DosFileSystem dos(b.path());
   EXPECT_TRUE(dos.Find("SIRVEL.CFG").empty());
   dos.SetDirectory(a.path());
@@ -137,7 +137,7 @@ TEST(DosFileSystem, SetDirectoryMovesTheSearch) {
 
 TEST(DosFileSystem, DevicesAreTheMachinesOwnTable) {
   TempDir dir;
-  dir.Write("MS$KANJI", "a file of the device's name");
+  dir.Touch("MS$KANJI", "a file of the device's name");
   DosFileSystem dos(dir.path());
   dos.devices.push_back({"MS$KANJI", {1, 2}});
   dos.devices.push_back({"ATOKF%%%", {}});

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "platform/errors.h"
-#include "tests/platform/io/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace sirvel {
 namespace {
 
-using testing::TempDir;
+using tests::TempDir;
 
 const Text kBlankRecord(256, ' ');
 
@@ -71,7 +73,7 @@ TEST(RecordFile, ExistingBytesReadAsTheyStandAndOnlyTheMissingTailIsBlank) {
   TempDir dir;
   // A foreign file: zero bytes inside record 1 and a short record 2 of three bytes.
   std::string stored = Text(100, 'A') + Text(156, '\0') + "xyz";
-  dir.Write("OLD.DAT", stored);
+  dir.Touch("OLD.DAT", stored);
   RecordFile file(dir.File("OLD.DAT"), 256);
   EXPECT_EQ(file.RecordCount(), 2);
   EXPECT_EQ(file.Get(1), Text(100, 'A') + Text(156, '\0'));
@@ -131,7 +133,7 @@ int ErrorOf(F&& action) {
 TEST(RecordFile, AReadOnlyFileIsReadButNeverWritten) {
   TempDir dir;
   const std::string stored = FieldSetLeft("SIRVEL2 Ver2.0", 256) + FieldSetLeft("SC", 256);
-  dir.Write("SIRVEL.CFG", stored);
+  dir.Touch("SIRVEL.CFG", stored);
   // No write bit for anyone: read-only for every user, a superuser included.
   ASSERT_EQ(::chmod(dir.File("SIRVEL.CFG").c_str(), 0444), 0);
 
@@ -145,7 +147,7 @@ TEST(RecordFile, AReadOnlyFileIsReadButNeverWritten) {
 
 TEST(RecordFile, OpenedForReadingAFileCanOnlyBeRead) {
   TempDir dir;
-  dir.Write("R.DAT", "ABCD");
+  dir.Touch("R.DAT", "ABCD");
   RecordFile reading(dir.File("R.DAT"), 4, FileAccess::kRead);
   EXPECT_EQ(ErrorOf([&] { reading.Put(1, "WXYZ"); }), kErrPathFileAccess);
   EXPECT_EQ(ErrorOf([&] { reading.Put(3, "WXYZ"); }), kErrPathFileAccess);

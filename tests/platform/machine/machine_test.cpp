@@ -12,7 +12,7 @@
 namespace sirvel {
 namespace {
 
-using testing::TempDir;
+using tests::TempDir;
 
 // What the test programs saw, kept outside them (their objects are gone when they end).
 struct Log {
@@ -32,7 +32,7 @@ class ScriptedProgram : public Program {
   std::function<void(Runtime&, Log&)> body_;
 };
 
-class MachineTest : public ::testing::Test {
+class MachineTest : public testing::Test {
  protected:
   void Add(const std::string& file, std::function<void(Runtime&, Log&)> body) {
     registry_.Add(file, [this, body](Runtime& rt) {

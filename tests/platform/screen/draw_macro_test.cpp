@@ -19,7 +19,7 @@ int CountAll(const GraphicsPlane& p, int a) {
   return CountInBox(p, 0, 0, 639, 399, a);
 }
 
-class DrawMacroTest : public ::testing::Test {
+class DrawMacroTest : public testing::Test {
  protected:
   void Draw(const std::string& commands) { DrawMacro(plane, pen, commands); }
   GraphicsPlane plane;

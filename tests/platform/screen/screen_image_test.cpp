@@ -19,7 +19,7 @@ uint32_t At(const std::vector<uint32_t>& pixels, int x, int y) {
   return pixels[y * 640 + x];
 }
 
-class ComposeTest : public ::testing::Test {
+class ComposeTest : public testing::Test {
  protected:
   void SetUp() override {
     plane.SetPalette(1, 9);   // blue
@@ -157,8 +157,8 @@ TEST_F(ComposeTest, PngHoldsTheComposedScreen) {
                       ("screen_test_" + std::to_string(getpid()) + ".png"))
                          .string();
   ASSERT_TRUE(WritePng(path, pixels, 640, 400));
-  testing::PngImage back;
-  ASSERT_TRUE(testing::ReadPng(path, &back));
+  tests::PngImage back;
+  ASSERT_TRUE(tests::ReadPng(path, &back));
   EXPECT_EQ(back.width, 640);
   EXPECT_EQ(back.height, 400);
   EXPECT_EQ(back.pixels, pixels);

@@ -37,7 +37,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace sirvel {
 namespace {
 
-using testing::TempDir;
+using tests::TempDir;
 
 // A program with a panel, a button drawn with the turtle language, a caption drawn into the
 // graphics, Japanese text on the text layer and a block cursor; then a key loop that writes
@@ -255,7 +255,7 @@ class WindowTest : public ::testing::Test {
   }
   SDL_Window* Window() const { return SDL_GetWindowFromID(window_id_); }
 
-  testing::XvfbServer xvfb_;
+  tests::XvfbServer xvfb_;
   TempDir dir_;
   ProgramRegistry registry_;
   std::function<void(Machine&)> drawn_;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace sirvel::sv105::testing {
+namespace sirvel::sv105::tests {
 
 struct ExpectedInstalment {
   double principal, interest, payment, balance;
@@ -59,4 +59,4 @@ inline std::vector<ExpectedLoan> LoadExpectedLoans() {
   return loans;
 }
 
-}  // namespace sirvel::sv105::testing
+}  // namespace sirvel::sv105::tests

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 struct ExpectedYear {
   double before, receipt, after;
@@ -51,4 +51,4 @@ inline const ExpectedPension& FindExpectedPension(double capital, double rate, i
   throw std::logic_error("no such pension in receipt_schedules.txt");
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sirvel::testing {
+namespace sirvel::tests {
 
 struct ExpectedRow {
   double principal, interest, balance;
@@ -58,4 +58,4 @@ inline const ExpectedLoan& FindExpectedSchedule(double amount, double rate, int 
   return FindLoan(loans, amount, rate, periods);
 }
 
-}  // namespace sirvel::testing
+}  // namespace sirvel::tests
