@@ -15,7 +15,7 @@ namespace sirvel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempDir;
+using tests::TempDir;
 
 // Stand-ins for the tools the command runs. Each writes its name and arguments to calls.txt;
 // cmake takes its time, as configuring a new build does; ninja "builds" the binary, a script
@@ -38,7 +38,7 @@ tool bin/ctest 'echo "ctest" >>"$CALLS"'
 
 const std::string kBuilding = "building the suite, about a minute the first time…\n";
 
-class RunCommandTest : public ::testing::Test {
+class RunCommandTest : public testing::Test {
  protected:
   void SetUp() override {
     project_ = fake_.path() + "/project";

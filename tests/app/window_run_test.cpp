@@ -26,7 +26,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace sirvel {
 namespace {
 
-using testing::TempDir;
+using tests::TempDir;
 
 double CpuSeconds() {
   timespec t{};
@@ -34,7 +34,7 @@ double CpuSeconds() {
   return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-class WindowRunTest : public ::testing::Test {
+class WindowRunTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string error;
@@ -101,7 +101,7 @@ class WindowRunTest : public ::testing::Test {
     return share;
   }
 
-  testing::XvfbServer xvfb_;
+  tests::XvfbServer xvfb_;
 };
 
 TEST_F(WindowRunTest, TheMenuWaitingForAKeyCostsNoMeasurableCpu) {

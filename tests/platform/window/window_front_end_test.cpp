@@ -135,7 +135,7 @@ class Watchdog {
   std::jthread thread_;
 };
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testing::Test {
  protected:
   // The size of the private X server's screen.
   virtual int DesktopWidth() const { return 1400; }
@@ -276,8 +276,8 @@ TEST_F(WindowTest, ShowsTheSamePixelsAsTheHeadlessPng) {
   h.out_dir = out.path();
   h.programs = &registry_;
   ASSERT_EQ(RunHeadless(h).outcome.kind, RunOutcome::Kind::kEnded);
-  testing::PngImage png;
-  ASSERT_TRUE(testing::ReadPng(out.path() + "/panel.png", &png));
+  tests::PngImage png;
+  ASSERT_TRUE(tests::ReadPng(out.path() + "/panel.png", &png));
   const std::vector<uint32_t>& headless = png.pixels;
 
   WindowFrontEnd window;
@@ -415,7 +415,7 @@ TEST_F(WindowTest, WithoutSoundABeepFlashesTheEdge) {
     corner.push_back(window.ReadBackWindow(*machine_).At(0, 0));
     return true;
   };
-  ::testing::internal::CaptureStdout();
+  testing::internal::CaptureStdout();
   PlayActions(window, {look, Push({KeyDown(SDLK_F2)}), look,
                        [] {
                          SDL_Delay(BeepFlash::kLitMs + 50);
@@ -423,7 +423,7 @@ TEST_F(WindowTest, WithoutSoundABeepFlashesTheEdge) {
                        },
                        look, Push({KeyDown(SDLK_F2)}), Push({KeyDown(SDLK_ESCAPE)})});
   ASSERT_EQ(RunInWindow(window).kind, RunOutcome::Kind::kEnded);
-  const std::string said = ::testing::internal::GetCapturedStdout();
+  const std::string said = testing::internal::GetCapturedStdout();
   const uint32_t lit = 0xE0E0E0, unlit = corner.empty() ? 0 : corner[0];
   EXPECT_EQ(corner, (std::vector<uint32_t>{unlit, lit, unlit}));
   EXPECT_NE(unlit, lit);
