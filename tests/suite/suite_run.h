@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "config/suite_catalogue.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/program.h"
 #include "platform/runtime.h"
@@ -45,7 +46,7 @@ struct Shot {
 class SuiteRun : public ::testing::Test {
  protected:
   SuiteRun() {
-    for (const std::string& file : ProgramRegistry::SuiteFiles()) {
+    for (const std::string& file : config::SuiteFiles()) {
       if (SuitePrograms().Find(file)) dir_.Touch(file);
     }
   }

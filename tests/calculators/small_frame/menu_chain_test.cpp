@@ -1,7 +1,7 @@
 // From the menu into every built calculator of the default groups and back with ESC.
 #include <gtest/gtest.h>
 
-#include "config/records.h"
+#include "config/suite_catalogue.h"
 #include "tests/calculators/small_frame/small_run.h"
 
 namespace sirvel::testing {
@@ -22,7 +22,7 @@ TEST_F(MenuChain, EveryBuiltCalculatorStartsFromTheMenuAndGoesBack) {
   std::string script;
   std::vector<std::string> expected = {"SIRVEL2.EXE"};
   for (int p = 1; p <= 21; ++p) {
-    const std::string file = config::kProgramFiles[p - 1];
+    const std::string file = config::kCalculators[p - 1].file;
     if (!SuitePrograms().Find(file)) continue;
     const Slot s = slot_of(p);
     script += FromMenu(s.group, s.item) + "dump " + file + "\nkey ESC\n";

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/suite_catalogue.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/program.h"
 #include "platform/runtime.h"
@@ -28,7 +29,7 @@ class SmallRun : public ::testing::Test {
  public:
   SmallRun() {
     // Every built program has its file, so that the menu and the chaining find it.
-    for (const std::string& file : ProgramRegistry::SuiteFiles()) {
+    for (const std::string& file : config::SuiteFiles()) {
       if (SuitePrograms().Find(file)) dir_.Touch(file);
     }
     config_ = DefaultConfigFile();
