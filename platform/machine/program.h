@@ -30,7 +30,7 @@ class ProgramRegistry {
   std::map<std::string, ProgramFactory> factories_;
 };
 
-// The registry with every built program (app/ fills it).
+// The registry of every program of the suite (app/ fills it from the suite's catalogue).
 const ProgramRegistry& SuitePrograms();
 
 }  // namespace sirvel
