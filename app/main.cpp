@@ -13,6 +13,7 @@
 
 #include "app/printer_sink.h"
 #include "app/suite_directory.h"
+#include "config/suite_catalogue.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/program.h"
@@ -117,7 +118,7 @@ int RunHeadlessCommand(const Args& a, const std::string& dir) {
   std::filesystem::create_directories(a.out, ec);
   HeadlessOptions options;
   options.suite_dir = dir;
-  options.program = ProgramFile(a.program.empty() ? "SIRVEL2" : a.program);
+  options.program = a.program.empty() ? config::kMenuProgramFile : ProgramFile(a.program);
   options.script = ss.str();
   options.out_dir = a.out;
   if (!a.date.empty()) options.date = a.date;
@@ -148,7 +149,7 @@ int RunWindow(const Args& a, const std::string& dir) {
   mo.programs = &SuitePrograms();
   Machine machine(mo);
   PrinterSink sink(machine, dir, a.printer_command);
-  return Report(machine.Run(ProgramFile(a.program.empty() ? "SIRVEL2" : a.program)));
+  return Report(machine.Run(a.program.empty() ? config::kMenuProgramFile : ProgramFile(a.program)));
 #else
   std::cerr << "this build has no window; to play a script: "
             << "./sirvel --headless --script FILE --out DIR\n";
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path self(argv[0]);
   const std::string self_name = ProgramFile(self.filename().string());
   bool started_as_program = false;
-  for (const std::string& f : ProgramRegistry::SuiteFiles()) {
+  for (const std::string& f : config::SuiteFiles()) {
     if (f == self_name) started_as_program = true;
   }
   if (started_as_program) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "config/suite_catalogue.h"
 #include "platform/io/dos_fs.h"
-#include "platform/machine/program.h"
 
 namespace sirvel {
 
@@ -25,7 +25,7 @@ bool PrepareSuiteDirectory(const std::string& dir, const std::string& binary, st
     return false;
   }
   DosFileSystem dos(dir);
-  for (const std::string& file : ProgramRegistry::SuiteFiles()) {
+  for (const std::string& file : config::SuiteFiles()) {
     if (auto existing = dos.Resolve(file)) {
       // A link of ours left from an earlier build elsewhere is pointed at this binary.
       if (!fs::is_symlink(*existing) || fs::read_symlink(*existing, ec) == fs::path(binary)) {

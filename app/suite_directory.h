@@ -1,5 +1,5 @@
 #pragma once
-// The suite directory: the 23 program files, each a link to this one binary.
+// The suite directory: every program file of the suite, each a link to this one binary.
 #include <string>
 
 namespace sirvel {

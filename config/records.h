@@ -52,11 +52,6 @@ constexpr int kGroupNameWidth = 22;
 // ---- Fixed texts the settings program stores ----
 inline constexpr char kVersionText[] = "SIRVEL2 Ver2.0";  // written blank-padded to 20
 inline constexpr char kEmptySlotTitle[] = "* * * * * * * * * * * * * * * * * * *  ";  // 39 bytes
-// The 21 calculators by their fixed program numbers 1 to 21 (index 0 is program 1).
-inline constexpr std::array<const char*, 21> kProgramFiles = {
-    "SV101.EXE", "SV102.EXE", "SV103.EXE", "SV104.EXE", "SV105.EXE", "SV111.EXE", "SV112.EXE",
-    "SV113.EXE", "SV121.EXE", "SV122.EXE", "SV123.EXE", "SV201.EXE", "SV202.EXE", "SV203.EXE",
-    "SV204.EXE", "SV205.EXE", "SV206.EXE", "SV207.EXE", "SV208.EXE", "SV209.EXE", "SV210.EXE"};
 
 // ---- Records ----
 

@@ -1,14 +1,16 @@
 #pragma once
-// The settings program's fixed tables: the 21 calculators with their titles and files, the
-// built-in grouping and the built-in group names.
+// The settings program's fixed tables: the 21 calculators with their titles and files and
+// the built-in grouping (both from the suite's catalogue, config/suite_catalogue.h), and the
+// built-in group names.
 #include <array>
 #include <cstdint>
 
+#include "config/suite_catalogue.h"
 #include "platform/text/sjis.h"
 
 namespace sirvel::settings {
 
-constexpr int kCatalogueSize = 21;
+constexpr int kCatalogueSize = config::kCalculatorCount;
 // The assignment tables have room for 30 programs; the catalogue fills the first 21.
 constexpr int kAssignmentCapacity = 30;
 constexpr int kGroups = 6;  // A to F

@@ -2,8 +2,8 @@
 // The small calculator frame: a one-screen calculator that takes an amount, a rate and a
 // period (or a second amount), asks for confirmation, computes, shows one results screen and
 // prints it on request. SimpleCalcMain runs the whole program as one loop over its screens;
-// each calculator fills the frame's slots: its texts, its overflow estimate, the lines of its
-// confirmation box, its calculation, its result lines and its printout.
+// each calculator fills in its own parts: its texts, its entry fields, its overflow estimate,
+// the lines of its confirmation box, its calculation, its result lines and its printout.
 //
 // Every run-time error of a small calculator is trapped: its number is recorded and the
 // program goes on with the next statement. Without a mouse driver, for one, every mouse call
@@ -24,11 +24,11 @@ namespace sirvel::frame {
 
 // The calculator's texts, Shift-JIS.
 struct SmallCalcTexts {
-  Text title;           // slot 1: on the title bar
-  Text amount_caption;  // slot 2: in the confirmation box, the echo lines, the printout
+  Text title;           // on the title bar
+  Text amount_caption;  // in the confirmation box, the echo lines, the printout
   Text period_caption;
   Text period_unit_caption;
-  Text printout_title;  // slot 8: the printout's first line
+  Text printout_title;  // the printout's first line
 };
 
 class SmallCalcProgram : public Program {
@@ -39,27 +39,28 @@ class SmallCalcProgram : public Program {
   // `hide_after_release`: see SmallKeys.
   SmallCalcProgram(Runtime& rt, SmallCalcTexts texts, bool hide_after_release);
 
-  // ---- The slots ----
+  // ---- The calculator's own parts ----
   enum class EntryResult {
     kDone,     // the values are entered
     kRestart,  // an external program ran from a field: start up again, then resume it
     kMenu,     // ESC
   };
-  // Slot 3 and step 5: the entry fields, in their order.
+  // The entry screen: the entry fields, in their order.
   virtual EntryResult RunEntryFields() = 0;
-  // Slot 4: whether the calculation is checked before it is confirmed, and the estimate's
-  // statements (each trapped; SetOverflowEstimate stores a value only when it was computed).
+  // The overflow check: whether the calculation is checked before it is confirmed, and the
+  // estimate's statements (each trapped; SetOverflowEstimate stores a value only when it was
+  // computed).
   virtual bool HasOverflowPreCheck() const { return true; }
   virtual void ComputeOverflowEstimate() {}
-  // Slot 5: the lines of the confirmation box, from row 14, column 2, each ending its line.
+  // The confirmation box: its lines from row 14, column 2, each ending its line.
   virtual void ShowConfirmationLines() = 0;
-  // Slot 6.
+  // The calculation, between the confirmation and the results screen.
   virtual void Calculate() = 0;
   // The three lines that echo the input on the results screen and in the printout.
   virtual void EchoInput(PrintChannel& out) = 0;
-  // Slot 7: the result lines from row 6 on, in their colours.
+  // The results screen: the result lines from row 6 on, in their colours.
   virtual void ShowResultLines() = 0;
-  // Slot 8: the printout's lines below the echo lines.
+  // The printout: its lines below the echo lines.
   virtual void PrintResultLines(PrintChannel& printer) = 0;
   // The printout's lines above the result lines: the title line, an empty line and the echo
   // lines, unless a calculator prints its head otherwise.
@@ -69,7 +70,7 @@ class SmallCalcProgram : public Program {
   // The colour code of "印刷中" while the printout goes out.
   virtual int PrintingNoticeColour() const { return 2; }
 
-  // ---- For the slots ----
+  // ---- For the calculator's own parts ----
   Runtime& rt() { return rt_; }
   const SmallCalcTexts& texts() const { return texts_; }
   const SmallFieldContext& field_context() const { return field_context_; }
@@ -153,9 +154,9 @@ class OneAmountCalcProgram : public SmallCalcProgram {
   OneAmountCalcProgram(Runtime& rt, SmallCalcTexts texts, SmallInputCaptions captions,
                        bool hide_after_release);
 
-  // The rate's picture in the confirmation box (slot 5).
+  // The rate's picture in the confirmation box.
   virtual const char* ConfirmationRatePicture() const = 0;
-  // Lines below the period line of the confirmation box (slot 5); none by default.
+  // Lines below the period line of the confirmation box; none by default.
   virtual void ShowConfirmationExtraLines() {}
 
   double amount() const { return fields_.amount(); }

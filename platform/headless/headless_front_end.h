@@ -53,9 +53,9 @@ class HeadlessFrontEnd : public FrontEnd {
 
 struct HeadlessOptions {
   std::string suite_dir;  // the programs' current directory
-  std::string program = "SIRVEL2.EXE";
-  std::string script;   // the script's text
-  std::string out_dir;  // where the dumps go; empty: memory only
+  std::string program;    // the program file to start, in suite_dir
+  std::string script;     // the script's text
+  std::string out_dir;    // where the dumps go; empty: memory only
   std::string date = "2026-12-21";
   bool mouse_present = true;
   Text version_tag;  // the shared block handed to the first program

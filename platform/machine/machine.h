@@ -39,7 +39,7 @@ struct RunOutcome {
     kEnded,      // EndProgram or the program returned
     kShutdown,   // the front end closed
     kError,      // a run-time error without a handler ended the program
-    kNotBuilt,   // the program file exists but its program is not built yet
+    kNotBuilt,   // the program file exists but no program of the registry stands for it
     kNotFound,   // no such program file in the current directory
   };
   Kind kind = Kind::kEnded;

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace sirvel {
 
@@ -24,16 +23,14 @@ using ProgramFactory = std::function<std::unique_ptr<Program>(Runtime&)>;
 class ProgramRegistry {
  public:
   void Add(const std::string& file, ProgramFactory factory);
-  // Case-insensitive; nullptr for a name that is not a program of the suite or not built yet.
+  // Case-insensitive; nullptr for a name that was not added.
   const ProgramFactory* Find(const std::string& file) const;
-  // The 23 program file names of the suite, built or not.
-  static const std::vector<std::string>& SuiteFiles();
 
  private:
   std::map<std::string, ProgramFactory> factories_;
 };
 
-// The registry with every built program (app/ fills it).
+// The registry of every program of the suite (app/ fills it from the suite's catalogue).
 const ProgramRegistry& SuitePrograms();
 
 }  // namespace sirvel

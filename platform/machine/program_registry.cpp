@@ -21,13 +21,4 @@ const ProgramFactory* ProgramRegistry::Find(const std::string& file) const {
   return it == factories_.end() ? nullptr : &it->second;
 }
 
-const std::vector<std::string>& ProgramRegistry::SuiteFiles() {
-  static const std::vector<std::string> files = {
-      "SIRVEL2.EXE", "SVCSZ1.EXE", "SV101.EXE", "SV102.EXE", "SV103.EXE", "SV104.EXE",
-      "SV105.EXE",   "SV111.EXE",  "SV112.EXE", "SV113.EXE", "SV121.EXE", "SV122.EXE",
-      "SV123.EXE",   "SV201.EXE",  "SV202.EXE", "SV203.EXE", "SV204.EXE", "SV205.EXE",
-      "SV206.EXE",   "SV207.EXE",  "SV208.EXE", "SV209.EXE", "SV210.EXE"};
-  return files;
-}
-
 }  // namespace sirvel

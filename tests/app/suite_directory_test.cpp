@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/machine/program.h"
+#include "config/suite_catalogue.h"
 #include "tests/support/temp_dir.h"
 
 namespace sirvel {
@@ -21,7 +21,7 @@ TEST(SuiteDirectory, GetsEveryProgramFileAsALinkAndNothingElseIsTouched) {
   dir.Touch("sv101.exe", "a file of the user's, found case-insensitively");
   std::string error;
   ASSERT_TRUE(PrepareSuiteDirectory(dir.path(), SIRVEL_BINARY, &error)) << error;
-  for (const std::string& f : ProgramRegistry::SuiteFiles()) {
+  for (const std::string& f : config::SuiteFiles()) {
     if (f == "SV101.EXE") continue;
     EXPECT_TRUE(fs::is_symlink(dir.path() + "/" + f)) << f;
     EXPECT_EQ(fs::read_symlink(dir.path() + "/" + f), fs::path(SIRVEL_BINARY)) << f;

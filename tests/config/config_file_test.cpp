@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "config/suite_catalogue.h"
 #include "platform/machine/machine.h"
 #include "platform/runtime.h"
 #include "tests/support/sample_config.h"
@@ -112,7 +113,7 @@ void WriteDefaultsAsTheSettingsProgramWould(Runtime& rt) {
   auto slot = [&](int g, int k, bool file) -> Text {
     if (k > count[g - 1]) return file ? "" : kEmptySlotTitle;
     int p = first[g - 1] + k - 1;
-    return file ? Text(kProgramFiles[p - 1]) : SJ(tests::CatalogueTitles()[p - 1]);
+    return file ? Text(kCalculators[p - 1].file) : SJ(tests::CatalogueTitles()[p - 1]);
   };
   {
     ConfigWriter f(rt);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/program.h"
+#include "config/suite_catalogue.h"
 #include "tests/support/temp_dir.h"
 
 namespace sirvel::tests {
@@ -76,7 +76,7 @@ std::vector<std::string> FilesUnder(const fs::path& dir) {
 
 TEST(ScreenTours, EveryProgramOfTheSuiteHasATour) {
   std::vector<std::string> suite;
-  for (const std::string& file : ProgramRegistry::SuiteFiles()) {
+  for (const std::string& file : config::SuiteFiles()) {
     suite.push_back(file.substr(0, file.find('.')));
   }
   std::sort(suite.begin(), suite.end());

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "config/suite_catalogue.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/program.h"
 #include "tests/support/png_reading.h"
@@ -103,7 +104,7 @@ TEST_P(TextContrast, EveryScreenOfTheTourReadsWell) {
   const fs::path tour = GetParam();
   const std::string program = tour.stem().string() + ".EXE";
   tests::TempDir suite, out;
-  for (const std::string& f : ProgramRegistry::SuiteFiles()) suite.Touch(f);
+  for (const std::string& f : config::SuiteFiles()) suite.Touch(f);
   suite.Touch("SIRVEL.CFG", tests::DefaultConfigFile());
 
   std::map<std::string, TextGrid> grids;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "config/suite_catalogue.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/program.h"
 #include "platform/runtime.h"
@@ -37,12 +38,10 @@ class HeadlessRun : public testing::Test {
     registry_.Add(file, std::move(factory));
     dir_.Touch(file);
   }
-  // Places every built program of the suite in the directory, so that the menu and the
-  // chaining find it, and runs them instead of the fixture's own.
+  // Places every program file of the suite in the directory, so that the menu and the
+  // chaining find it, and runs the suite's programs instead of the fixture's own.
   void UseWholeSuite() {
-    for (const std::string& file : ProgramRegistry::SuiteFiles()) {
-      if (SuitePrograms().Find(file)) dir_.Touch(file);
-    }
+    for (const std::string& file : config::SuiteFiles()) dir_.Touch(file);
     programs_ = &SuitePrograms();
   }
 

@@ -1,7 +1,7 @@
-// From the menu into every built calculator of the default groups and back with ESC.
+// From the menu into every calculator of the default groups and back with ESC.
 #include <gtest/gtest.h>
 
-#include "config/records.h"
+#include "config/suite_catalogue.h"
 #include "tests/calculators/small_frame/small_run.h"
 
 namespace sirvel::tests {
@@ -9,7 +9,7 @@ namespace {
 
 using MenuChain = SmallRun;
 
-TEST_F(MenuChain, EveryBuiltCalculatorStartsFromTheMenuAndGoesBack) {
+TEST_F(MenuChain, EveryCalculatorStartsFromTheMenuAndGoesBack) {
   // The default grouping: programs 1 to 8 in group A, 9 to 11 in B, 12 to 21 in C.
   struct Slot {
     int group, item;
@@ -22,8 +22,7 @@ TEST_F(MenuChain, EveryBuiltCalculatorStartsFromTheMenuAndGoesBack) {
   std::string script;
   std::vector<std::string> expected = {"SIRVEL2.EXE"};
   for (int p = 1; p <= 21; ++p) {
-    const std::string file = config::kProgramFiles[p - 1];
-    if (!SuitePrograms().Find(file)) continue;
+    const std::string file = config::kCalculators[p - 1].file;
     const Slot s = slot_of(p);
     script += FromMenu(s.group, s.item) + "dump " + file + "\nkey ESC\n";
     expected.push_back(file);
