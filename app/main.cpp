@@ -17,9 +17,7 @@
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/program.h"
-#ifdef SIRVEL_HAS_WINDOW
 #include "platform/window/window_front_end.h"
-#endif
 
 namespace {
 
@@ -133,7 +131,6 @@ int RunHeadlessCommand(const Args& a, const std::string& dir) {
 }
 
 int RunWindow(const Args& a, const std::string& dir) {
-#ifdef SIRVEL_HAS_WINDOW
   WindowFrontEnd front;
   std::string error;
   if (!front.Open("SIRVEL", &error)) {
@@ -150,11 +147,6 @@ int RunWindow(const Args& a, const std::string& dir) {
   Machine machine(mo);
   PrinterSink sink(machine, dir, a.printer_command);
   return Report(machine.Run(a.program.empty() ? config::kMenuProgramFile : ProgramFile(a.program)));
-#else
-  std::cerr << "this build has no window; to play a script: "
-            << "./sirvel --headless --script FILE --out DIR\n";
-  return 2;
-#endif
 }
 
 }  // namespace

@@ -46,37 +46,37 @@ char PrintableChar(const SDL_Keysym& key) {
 
 Text KeyTextFor(const SDL_Keysym& key, bool text_input) {
   const SDL_Keycode sym = key.sym;
-  if (sym >= SDLK_F1 && sym <= SDLK_F10) return key::Extended(key::kF1 + (sym - SDLK_F1));
+  if (sym >= SDLK_F1 && sym <= SDLK_F10) return keys::FunctionKey(1 + (sym - SDLK_F1));
   switch (sym) {
     case SDLK_HOME:
-      return key::Extended(key::kHome);
+      return keys::kHome;
     case SDLK_UP:
-      return key::Extended(key::kUp);
+      return keys::kUp;
     case SDLK_PAGEUP:
-      return key::Extended(key::kRollDown);
+      return keys::kRollDown;
     case SDLK_LEFT:
-      return key::Extended(key::kLeft);
+      return keys::kLeft;
     case SDLK_RIGHT:
-      return key::Extended(key::kRight);
+      return keys::kRight;
     case SDLK_END:
-      return key::Extended(key::kEnd);
+      return keys::kEnd;
     case SDLK_DOWN:
-      return key::Extended(key::kDown);
+      return keys::kDown;
     case SDLK_PAGEDOWN:
-      return key::Extended(key::kRollUp);
+      return keys::kRollUp;
     case SDLK_INSERT:
-      return key::Extended(key::kIns);
+      return keys::kIns;
     case SDLK_DELETE:
-      return key::Extended(key::kDel);
+      return keys::kDel;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return Text(1, key::kRet);
+      return keys::kRet;
     case SDLK_BACKSPACE:
-      return Text(1, key::kBs);
+      return keys::kBs;
     case SDLK_ESCAPE:
-      return Text(1, key::kEsc);
+      return keys::kEsc;
     case SDLK_SPACE:
-      return text_input ? Text() : Text(1, key::kSpace);
+      return text_input ? Text() : keys::kSpace;
     default:
       break;
   }

@@ -37,12 +37,12 @@ class KeyScript : public FrontEnd {
 };
 
 Text Ext(int code) {
-  return key::Extended(code);
+  return keys::Extended(code);
 }
-const Text kRet(1, key::kRet);
-const Text kBs(1, key::kBs);
-const Text kLeft = Ext(key::kLeft), kRight = Ext(key::kRight), kHome = Ext(key::kHome),
-           kEnd = Ext(key::kEnd), kDel = Ext(key::kDel), kIns = Ext(key::kIns);
+const Text kRet(1, keys::code::kRet);
+const Text kBs(1, keys::code::kBs);
+const Text kLeft = Ext(keys::code::kLeft), kRight = Ext(keys::code::kRight), kHome = Ext(keys::code::kHome),
+           kEnd = Ext(keys::code::kEnd), kDel = Ext(keys::code::kDel), kIns = Ext(keys::code::kIns);
 
 // Keys from text: each character one key (UTF-8 in, Shift-JIS keys out).
 std::vector<Text> Typed(const std::string& utf8) {
@@ -233,7 +233,7 @@ TEST_F(EditLineTest, KeyScripts) {
        8,
        "A",
        0,
-       {Text(1, '\t'), Ext(key::kF1), kRet},
+       {Text(1, '\t'), Ext(keys::code::kF1), kRet},
        "A",
        {0, 0, 0}},
   };
@@ -248,8 +248,8 @@ TEST_F(EditLineTest, KeyScripts) {
 }
 
 TEST_F(EditLineTest, EachLeavingKeyEndsTheEditAndIsHandedBack) {
-  for (const Text& leaving : {Ext(key::kRollUp), Ext(key::kRollDown), Ext(key::kUp),
-                              Ext(key::kDown), kRet, Text(1, key::kEsc)}) {
+  for (const Text& leaving : {Ext(keys::code::kRollUp), Ext(keys::code::kRollDown), Ext(keys::code::kUp),
+                              Ext(keys::code::kDown), kRet, Text(1, keys::code::kEsc)}) {
     const Outcome out = Edit(8, "ABC", 0, {Typed("X")[0], leaving});
     EXPECT_EQ(out.key, leaving);
     EXPECT_EQ(out.text, "XABC");

@@ -42,7 +42,7 @@ class EchoProgram : public Program {
       was_down = mouse.left;
       if (k.empty()) continue;
       if (k == Text(1, 27)) rt_.EndProgram();
-      if (k == key::Extended(key::kHome)) {  // shows or hides the text cursor where it stands
+      if (k == keys::Extended(keys::code::kHome)) {  // shows or hides the text cursor where it stands
         rt_.machine().text().SetCursorShown(!rt_.machine().text().CursorShown());
       } else if (k[0] == 0) {
         rt_.PrintStr("<" + std::to_string(static_cast<int>(k[1])) + ">");

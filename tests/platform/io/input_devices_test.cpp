@@ -11,7 +11,7 @@ TEST(Keyboard, HandsKeysOutInTheOrderTheyCame) {
   EXPECT_TRUE(keyboard.Empty());
   EXPECT_EQ(keyboard.Take(), "");
   keyboard.Push("1");
-  keyboard.PushExtended(key::kF10);
+  keyboard.PushExtended(keys::code::kF10);
   keyboard.Push("");          // no key: nothing queued
   keyboard.Push("\x82\xa0");  // a double-byte character typed through the Japanese input
   EXPECT_EQ(keyboard.Take(), "1");

@@ -78,11 +78,11 @@ class PanelProgram : public Program {
       }
       was_down = mouse.left;
       if (k.empty()) continue;
-      if (k == key::Extended(key::kF2)) {
+      if (k == keys::Extended(keys::code::kF2)) {
         rt_.machine().SetKanjiInput(true);
         rt_.Beep();  // through the sound device (SDL's dummy one here)
       }
-      if (k == Text(1, key::kEsc)) rt_.EndProgram();
+      if (k == Text(1, keys::code::kEsc)) rt_.EndProgram();
       std::string shown;
       for (unsigned char c : k) shown += (shown.empty() ? "" : " ") + std::to_string(c);
       log_->push_back(shown);
