@@ -210,7 +210,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
   if (!options.out_dir.empty()) {
     std::ofstream(options.out_dir + "/printer.txt", std::ios::binary) << result.printer_utf8;
     std::ofstream outcome(options.out_dir + "/outcome.txt", std::ios::binary);
-    static const char* kinds[] = {"ended", "shutdown", "error", "not-built", "not-found"};
+    static const char* kinds[] = {"ended", "shutdown", "error", "not-a-suite-program", "not-found"};
     outcome << "outcome " << kinds[static_cast<int>(result.outcome.kind)] << "\n"
             << "program " << result.outcome.program << "\n"
             << "beeps " << result.beeps << "\n";

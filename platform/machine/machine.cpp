@@ -61,8 +61,8 @@ RunOutcome Machine::RunChain(std::string file) {
     const ProgramRegistry* programs = options_.programs;
     const ProgramFactory* factory = programs ? programs->Find(name) : nullptr;
     if (!factory) {
-      out.kind = RunOutcome::Kind::kNotBuilt;
-      out.message = name + ": this program is not built yet";
+      out.kind = RunOutcome::Kind::kNotASuiteProgram;
+      out.message = name + ": not a program of this suite";
       return out;
     }
     current_ = name;

@@ -27,25 +27,25 @@ struct SharedBlock {
 };
 
 struct MachineOptions {
-  std::string suite_dir = ".";     // the current directory of the programs
-  std::string date;                // "YYYY-MM-DD" to fix today's date; empty: the host's
+  std::string suite_dir = ".";  // the current directory of the programs
+  std::string date;             // "YYYY-MM-DD" to fix today's date; empty: the host's
   bool mouse_present = true;
-  FrontEnd* front_end = nullptr;   // nullptr: no input ever arrives (ReadKey gives "")
+  FrontEnd* front_end = nullptr;              // nullptr: no input ever arrives (ReadKey gives "")
   const ProgramRegistry* programs = nullptr;  // the programs the suite's files stand for
 };
 
 struct RunOutcome {
   enum class Kind {
-    kEnded,      // EndProgram or the program returned
-    kShutdown,   // the front end closed
-    kError,      // a run-time error without a handler ended the program
-    kNotBuilt,   // the program file exists but no program of the registry stands for it
-    kNotFound,   // no such program file in the current directory
+    kEnded,             // EndProgram or the program returned
+    kShutdown,          // the front end closed
+    kError,             // a run-time error without a handler ended the program
+    kNotASuiteProgram,  // the file exists but no program of the suite stands for it
+    kNotFound,          // no such program file in the current directory
   };
   Kind kind = Kind::kEnded;
-  int error = 0;           // kError: the error number
-  std::string program;     // the program file that ran last
-  std::string message;     // one line for the user
+  int error = 0;        // kError: the error number
+  std::string program;  // the program file that ran last
+  std::string message;  // one line for the user
 };
 
 class Machine {

@@ -161,7 +161,7 @@ TEST_F(MachineTest, APressHeldAcrossAProgramStartOrAChildsReturnReadsUpUntilRele
 
 TEST_F(MachineTest, ProgramFilesThatAreMissingOrNotBuiltStartNothing) {
   dir_.Touch("SV999.EXE");
-  EXPECT_EQ(Run("SV999.EXE").kind, RunOutcome::Kind::kNotBuilt);
+  EXPECT_EQ(Run("SV999.EXE").kind, RunOutcome::Kind::kNotASuiteProgram);
   EXPECT_EQ(Run("NOFILE.EXE").kind, RunOutcome::Kind::kNotFound);
   registry_.Add("GHOST.EXE", [this](Runtime& rt) {
     return std::make_unique<ScriptedProgram>(rt, log_, [](Runtime&, Log&) {});
