@@ -1,19 +1,12 @@
 #include "calculators/frame/bonus_fields.h"
 
+#include "calculators/frame/entry_boxes.h"
+
 namespace sirvel::frame {
 
 namespace {
 
 constexpr int kUnitsColumn = 50;
-
-// The ten digit cells of the amount and the bonus part, on panel rows y0 to y0 + 15.
-void DrawAmountCells(Runtime& rt, int y0) {
-  rt.LineDraw(249, y0, 407, y0 + 15, 10, LineKind::kFilled);
-  rt.LineDraw(248, y0 - 1, 408, y0 + 16, 9, LineKind::kOutline);
-  rt.LineDraw(247, y0 - 2, 409, y0 + 17, 9, LineKind::kOutline);
-  // The separators after every third digit from the right.
-  for (int x : {264, 312, 360}) rt.LineDraw(x, y0 - 1, x, y0 + 16, 9);
-}
 
 }  // namespace
 
@@ -88,22 +81,18 @@ void BonusEntryFields::DrawPanel() {
   graph_.GraphPrint(160, 80, SJ("  借入金額"), 3, 11);
   graph_.GraphPrint(264, 61, ruler, 2, 11);
   graph_.GraphPrint(408, 80, SJ("（円）"), 3, 11);
-  DrawAmountCells(rt, 80);
+  DrawAmountBox(rt, 80);
   graph_.GraphPrint(144, 128, SJ("内賞与返済金"), 3, 11);
   graph_.GraphPrint(264, 109, ruler, 2, 11);
   graph_.GraphPrint(408, 128, SJ("（円）"), 3, 11);
-  DrawAmountCells(rt, 128);
+  DrawAmountBox(rt, 128);
   draw_legend_();
   graph_.GraphPrint(160, 161, SJ("  年 利 率"), 3, 11);
   graph_.GraphPrint(408, 161, SJ("（％）"), 3, 11);
-  rt.LineDraw(248, 159, 408, 176, 9, LineKind::kOutline);
-  rt.LineDraw(247, 158, 409, 177, 9, LineKind::kOutline);
-  rt.LineDraw(311, 160, 407, 175, 10, LineKind::kFilled);
+  DrawRateBox(rt, 160);
   graph_.GraphPrint(160, 193, SJ("  返済期間"), 3, 11);
   graph_.GraphPrint(408, 193, SJ("（年）"), 3, 11);
-  rt.LineDraw(360, 192, 408, 207, 10, LineKind::kFilled);
-  rt.LineDraw(248, 191, 408, 208, 9, LineKind::kOutline);
-  rt.LineDraw(247, 190, 409, 209, 9, LineKind::kOutline);
+  DrawPeriodBox(rt, 192);
 }
 
 BonusEntryFields::Outcome BonusEntryFields::Run() {

@@ -2,6 +2,7 @@
 
 #include "calculators/figures/result_limit.h"
 #include "calculators/frame/calculator_start.h"
+#include "calculators/frame/entry_boxes.h"
 #include "calculators/frame/ext_program_slot.h"
 #include "calculators/frame/key_legend.h"
 #include "calculators/frame/result_line.h"
@@ -111,21 +112,14 @@ void LargeCalcFrame::DrawInputPanel() {
   graph_.GraphPrint(160, 80, SJ(t.amount_caption), 3, 11);
   graph_.GraphPrint(264, 61, SJ("億千百十万千百十一"), 2, 11);
   graph_.GraphPrint(408, 80, SJ("（円）"), 3, 11);
-  rt_.LineDraw(249, 80, 407, 95, 10, LineKind::kFilled);
-  rt_.LineDraw(248, 79, 408, 96, 9, LineKind::kOutline);
-  rt_.LineDraw(247, 78, 409, 97, 9, LineKind::kOutline);
-  for (int x : {264, 312, 360}) rt_.LineDraw(x, 79, x, 96, 9);
+  DrawAmountBox(rt_, 80);
   DrawLegend(LegendCode::kNone);
   graph_.GraphPrint(160, 112, SJ(t.rate_caption), 3, 11);
   graph_.GraphPrint(408, 112, SJ("（％）"), 3, 11);
-  rt_.LineDraw(248, 111, 408, 128, 9, LineKind::kOutline);
-  rt_.LineDraw(247, 110, 409, 129, 9, LineKind::kOutline);
-  rt_.LineDraw(311, 112, 407, 127, 10, LineKind::kFilled);
+  DrawRateBox(rt_, 112);
   graph_.GraphPrint(160, 144, SJ(t.period_caption), 3, 11);
   graph_.GraphPrint(408, 144, SJ(t.period_unit), 3, 11);
-  rt_.LineDraw(360, 144, 408, 159, 10, LineKind::kFilled);
-  rt_.LineDraw(248, 143, 408, 160, 9, LineKind::kOutline);
-  rt_.LineDraw(247, 142, 409, 161, 9, LineKind::kOutline);
+  DrawPeriodBox(rt_, 144);
 }
 
 LargeCalcFrame::FieldsResult LargeCalcFrame::RunEntryFields() {

@@ -1,5 +1,7 @@
 #include "calculators/frame/small_fields.h"
 
+#include "calculators/frame/entry_boxes.h"
+
 namespace sirvel::frame {
 namespace {
 
@@ -21,26 +23,6 @@ bool IsColourCode(int code) {
 // A caption or unit on the panel, in 3 on 11.
 void DrawCaption(const SmallFieldContext& c, int x, int y, const Text& text) {
   c.rt.Trap([&] { c.graph.GraphPrint(x, y, text, 3, 11); });
-}
-
-// An amount box of ten cells on the panel line whose captions stand at y, with the lines that
-// group its digits in threes.
-void DrawAmountBox(Runtime& rt, int y) {
-  rt.LineDraw(249, y, 407, y + 15, 10, LineKind::kFilled);
-  rt.LineDraw(248, y - 1, 408, y + 16, 9, LineKind::kOutline);
-  rt.LineDraw(247, y - 2, 409, y + 17, 9, LineKind::kOutline);
-  for (int x : {264, 312, 360}) rt.LineDraw(x, y - 1, x, y + 16, 9);
-}
-
-void DrawBoxOutlines(Runtime& rt, int y) {
-  rt.LineDraw(248, y - 1, 408, y + 16, 9, LineKind::kOutline);
-  rt.LineDraw(247, y - 2, 409, y + 17, 9, LineKind::kOutline);
-}
-
-// The rate box: six cells, columns 40 to 50.
-void DrawRateBox(Runtime& rt, int y) {
-  DrawBoxOutlines(rt, y);
-  rt.LineDraw(311, y, 407, y + 15, 10, LineKind::kFilled);
 }
 
 // The top of the panel, the same in both forms: the fields' rows cleared (unless a message
@@ -100,9 +82,7 @@ void SmallEntryFields::DrawLayout() {
   DrawRateBox(rt, 112);
   DrawCaption(c_, captions_.period_x, 144, captions_.period);
   DrawCaption(c_, 408, 144, captions_.period_unit);
-  // The period box: three cells, columns 46 to 50.
-  rt.LineDraw(360, 144, 408, 159, 10, LineKind::kFilled);
-  DrawBoxOutlines(rt, 144);
+  DrawPeriodBox(rt, 144);
 }
 
 // ---- TwoAmountEntryFields ----

@@ -2,6 +2,7 @@
 // rate and the term, then for each further period its rate and the instalment from which it
 // applies, until no later start is possible, the fifth period is entered, or "=" ends it.
 #include "calculators/figures/result_limit.h"
+#include "calculators/frame/entry_boxes.h"
 #include "calculators/frame/return_to_menu.h"
 #include "calculators/variable_rate/variable_rate_program.h"
 
@@ -40,23 +41,16 @@ void VariableRateProgram::DrawInputPanel() {
   graph_.GraphPrint(160, 65, SJ("  借入金額"), 3, 11);
   graph_.GraphPrint(264, 45, SJ("億千百十万千百十一"), 2, 11);
   graph_.GraphPrint(408, 65, SJ("（円）"), 3, 11);
-  rt_.LineDraw(249, 64, 407, 79, 10, LineKind::kFilled);
-  rt_.LineDraw(248, 63, 408, 80, 9, LineKind::kOutline);
-  rt_.LineDraw(247, 62, 409, 81, 9, LineKind::kOutline);
-  for (int x : {264, 312, 360}) rt_.LineDraw(x, 63, x, 80, 9);
+  frame::DrawAmountBox(rt_, 64);
   second_.DrawKeyLegend(LegendCode::kNone);
 
   graph_.GraphPrint(160, 97, SJ("当初年利率"), 3, 11);
   graph_.GraphPrint(408, 97, SJ("（％）"), 3, 11);
-  rt_.LineDraw(248, 95, 408, 112, 9, LineKind::kOutline);
-  rt_.LineDraw(247, 94, 409, 113, 9, LineKind::kOutline);
-  rt_.LineDraw(311, 96, 407, 111, 10, LineKind::kFilled);
+  frame::DrawRateBox(rt_, 96);
 
   graph_.GraphPrint(160, 129, SJ("  返済期間"), 3, 11);
   graph_.GraphPrint(408, 129, SJ(terms_.term_unit), 3, 11);
-  rt_.LineDraw(360, 128, 408, 143, 10, LineKind::kFilled);
-  rt_.LineDraw(248, 127, 408, 144, 9, LineKind::kOutline);
-  rt_.LineDraw(247, 126, 409, 145, 9, LineKind::kOutline);
+  frame::DrawPeriodBox(rt_, 128);
 
   DrawSameRateButton(false);
 
