@@ -250,8 +250,7 @@ LargeCalcFrame::Screen LargeCalcFrame::CalcResultsScreen() {
     }
     if (key == keys::kEsc) {
       rt_.ClearScreen(2);
-      entry_.entry_return = EntryReturnCode::kMenu;
-      ReturnToMenu(rt_);
+      ReturnToMenu(rt_, entry_);
     }
     if (key == keys::kF6) return Screen::kPrintResults;
     if (key == keys::kF7) return Screen::kSchedule;
@@ -281,8 +280,7 @@ LargeCalcFrame::Screen LargeCalcFrame::CannotRepayState() {
     }
     if (key == keys::kEsc) {
       rt_.ClearScreen(2);
-      entry_.entry_return = EntryReturnCode::kMenu;
-      ReturnToMenu(rt_);
+      ReturnToMenu(rt_, entry_);
     }
     if (key == keys::kF10) rt_.EndProgram();
   }
@@ -300,8 +298,7 @@ LargeCalcFrame::Screen LargeCalcFrame::PrintResults() {
     mouse_.MouseSetPos(340, 91);
     const Text key = readers_.ReadInputKey(LegendCode::kSEP);
     if (key == keys::kEsc) {
-      entry_.entry_return = EntryReturnCode::kMenu;
-      ReturnToMenu(rt_);
+      ReturnToMenu(rt_, entry_);
     }
     if (key == keys::kSpace) return Screen::kResults;
     if (key == keys::kF10) rt_.EndProgram();

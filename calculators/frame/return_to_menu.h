@@ -4,6 +4,10 @@
 
 namespace sirvel::frame {
 
+struct EntryState;
+
 [[noreturn]] void ReturnToMenu(Runtime& rt);
+// ESC past the input fields: the entry is marked as left for the menu first.
+[[noreturn]] void ReturnToMenu(Runtime& rt, EntryState& entry);
 
 }  // namespace sirvel::frame

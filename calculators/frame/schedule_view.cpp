@@ -87,11 +87,6 @@ LegendCode ScheduleView::CodeOf(PageState state) const {
   return LegendCode::kLON1;
 }
 
-void ScheduleView::ToMenu() {
-  entry_.entry_return = EntryReturnCode::kMenu;
-  ReturnToMenu(rt_);
-}
-
 ScheduleView::Exit ScheduleView::Show(const ScheduleRows& rows) {
   rows_ = &rows;
   n_ = rows.RowCount();
@@ -385,7 +380,7 @@ ScheduleView::PrintResult ScheduleView::PrintSchedule(PrintMode mode, int first,
   const Text key = readers_.ReadInputKey(LegendCode::kSEP2);
   if (key == keys::kEsc) {
     if (clear_screen_on_leave_) rt_.ClearScreen();
-    ToMenu();
+    ReturnToMenu(rt_, entry_);
   }
   if (key == keys::kSpace) return PrintResult::kAfresh;
   if (key == keys::kF10) rt_.EndProgram();
@@ -427,7 +422,7 @@ ScheduleView::PrintResult ScheduleView::PrintSchedule(PrintMode mode, int first,
       const Text answer = readers_.ReadInputKey(LegendCode::kSEP2);
       if (answer == keys::kEsc) {
         if (clear_screen_on_leave_) rt_.ClearScreen();
-        ToMenu();
+        ReturnToMenu(rt_, entry_);
       }
       if (answer == keys::kSpace) return PrintResult::kRecompute;
       if (answer == keys::kF10) rt_.EndProgram();

@@ -80,7 +80,6 @@ class ScheduleView {
   PrintResult RunRangeDialog();
   PrintResult PrintSchedule(PrintMode mode, int first, int last);
   Text RowText(int k) const;
-  [[noreturn]] void ToMenu();
 
   Runtime& rt_;
   kit::Graph& graph_;

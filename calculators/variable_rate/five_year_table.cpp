@@ -66,8 +66,7 @@ VariableRateProgram::Screen VariableRateProgram::FiveYearTable() {
     int position = 0;
     const Text key = second_.ReadScheduleKey(position, LegendCode::kLON1);
     if (key == keys::kEsc) {
-      shared_.entry.entry_return = EntryReturnCode::kMenu;
-      frame::ReturnToMenu(rt_);
+      frame::ReturnToMenu(rt_, shared_.entry);
     }
     if (key == keys::kRollUp) return Screen::kResults;
     if (key == keys::kF10) rt_.EndProgram();
@@ -85,8 +84,7 @@ VariableRateProgram::Screen VariableRateProgram::PrintFiveYearTable() {
   mouse_.MouseSetPos(340, 91);
   const Text key = second_.ReadInputKey(k_, LegendCode::kSEP2);
   if (key == keys::kEsc) {
-    shared_.entry.entry_return = EntryReturnCode::kMenu;
-    frame::ReturnToMenu(rt_);
+    frame::ReturnToMenu(rt_, shared_.entry);
   }
   if (key == keys::kSpace) return Screen::kResults;
   if (key == keys::kF10) rt_.EndProgram();

@@ -130,8 +130,7 @@ VariableRateProgram::Screen VariableRateProgram::ResultsScreen() {
     }
     if (key == keys::kEsc) {
       rt_.ClearScreen(2);
-      shared_.entry.entry_return = EntryReturnCode::kMenu;
-      frame::ReturnToMenu(rt_);
+      frame::ReturnToMenu(rt_, shared_.entry);
     }
     if (key == keys::kF6) return Screen::kPrintResults;
     if (key == keys::kF7) return Screen::kSchedule;
@@ -167,8 +166,7 @@ VariableRateProgram::Screen VariableRateProgram::PrintResults() {
     mouse_.MouseSetPos(340, 91);
     const Text key = second_.ReadInputKey(k_, LegendCode::kSEP);
     if (key == keys::kEsc) {
-      shared_.entry.entry_return = EntryReturnCode::kMenu;
-      frame::ReturnToMenu(rt_);
+      frame::ReturnToMenu(rt_, shared_.entry);
     }
     if (key == keys::kSpace) return Screen::kResults;
     if (key == keys::kF10) rt_.EndProgram();
