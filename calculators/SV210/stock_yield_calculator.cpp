@@ -4,6 +4,7 @@
 #include "calculators/figures/day_number.h"
 #include "calculators/frame/calculator_start.h"
 #include "calculators/frame/ext_program_slot.h"
+#include "calculators/frame/printer_question.h"
 #include "calculators/frame/return_to_menu.h"
 #include "platform/io/keyboard.h"
 
@@ -271,9 +272,7 @@ StockYieldCalculator::Screen StockYieldCalculator::PrinterPrompt() {
   rt_.ClearScreen(2);
   rt_.LineDraw(8, 25, 630, 304, 11, LineKind::kFilled);
   WipeButtonBar();
-  rt_.SetColor(kColourPrompt);
-  rt_.SetCursor(19, 26);
-  rt_.PrintStrEnd(SJ("プリンターの用意は良いですか"));
+  frame::AskPrinterReady(rt_, 19);
   for (;;) {
     keys_.DrawKeyLegend(labels_, LegendCode::kSEP);
     rt_.Trap([&] { mouse_.MouseSetPos(340, 91); });

@@ -5,6 +5,7 @@
 #include "calculators/frame/entry_boxes.h"
 #include "calculators/frame/ext_program_slot.h"
 #include "calculators/frame/key_legend.h"
+#include "calculators/frame/printer_question.h"
 #include "calculators/frame/result_line.h"
 #include "calculators/frame/return_to_menu.h"
 #include "platform/io/keyboard.h"
@@ -290,9 +291,7 @@ LargeCalcFrame::Screen LargeCalcFrame::PrintResults() {
   ClearTextRows(rt_, 2, 24, 2, 24);
   rt_.LineDraw(8, 25, 630, 304, 11, LineKind::kFilled);
   FillLegendArea(rt_);
-  rt_.SetColor(kColourPrompt);
-  rt_.SetCursor(19, 26);
-  rt_.PrintStrEnd(SJ("プリンターの用意は良いですか"));
+  AskPrinterReady(rt_, 19);
   while (true) {
     DrawLegend(LegendCode::kSEP);
     mouse_.MouseSetPos(340, 91);

@@ -1,6 +1,7 @@
 #include "calculators/frame/schedule_view.h"
 
 #include "calculators/frame/key_legend.h"
+#include "calculators/frame/printer_question.h"
 #include "calculators/frame/return_to_menu.h"
 #include "platform/io/keyboard.h"
 
@@ -373,9 +374,7 @@ ScheduleView::PrintResult ScheduleView::RunRangeDialog() {
 
 ScheduleView::PrintResult ScheduleView::PrintSchedule(PrintMode mode, int first, int last) {
   const Text printing = SJ("         印刷中                       ");
-  rt_.SetColor(kColourPrompt);
-  rt_.SetCursor(24, 26);
-  rt_.PrintStrEnd(SJ("プリンターの用意は良いですか"));
+  AskPrinterReady(rt_, 24);
   DrawKeyLegend(rt_, graph_, labels_, LegendCode::kSEP2);
   const Text key = readers_.ReadInputKey(LegendCode::kSEP2);
   if (key == keys::kEsc) {

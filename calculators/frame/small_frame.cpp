@@ -3,6 +3,7 @@
 #include "calculators/figures/result_limit.h"
 #include "calculators/frame/calculator_start.h"
 #include "calculators/frame/ext_program_slot.h"
+#include "calculators/frame/printer_question.h"
 #include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
@@ -208,9 +209,7 @@ SmallCalcProgram::Screen SmallCalcProgram::PrinterPrompt() {
   rt_.ClearScreen(2);
   rt_.LineDraw(8, 25, 630, 304, 11, LineKind::kFilled);
   WipeButtonBar();
-  rt_.SetColor(kColourPrompt);
-  rt_.SetCursor(19, 26);
-  rt_.PrintStrEnd(SJ("プリンターの用意は良いですか"));
+  AskPrinterReady(rt_, 19);
   for (;;) {
     keys_.DrawKeyLegend(labels_, LegendCode::kSEP);
     rt_.Trap([&] { mouse_.MouseSetPos(340, 91); });

@@ -1,6 +1,7 @@
 // The five-year table: one line for each block of instalments between two recomputations of
 // the payment, with its last instalment, its payment, the principal and interest paid up to
 // its end and the balance then outstanding; and its printout.
+#include "calculators/frame/printer_question.h"
 #include "calculators/frame/return_to_menu.h"
 #include "calculators/variable_rate/variable_rate_program.h"
 #include "platform/io/keyboard.h"
@@ -77,9 +78,7 @@ VariableRateProgram::Screen VariableRateProgram::FiveYearTable() {
 VariableRateProgram::Screen VariableRateProgram::PrintFiveYearTable() {
   frame::ClearTextRows(rt_, 2, 24, 2, 24);
   rt_.LineDraw(9, 25, 630, 339, 11, LineKind::kFilled);
-  rt_.SetColor(kColourPrompt);
-  rt_.SetCursor(19, 26);
-  rt_.PrintStrEnd(SJ("プリンターの用意は良いですか"));
+  frame::AskPrinterReady(rt_, 19);
   second_.DrawKeyLegend(LegendCode::kSEP2);
   mouse_.MouseSetPos(340, 91);
   const Text key = second_.ReadInputKey(k_, LegendCode::kSEP2);

@@ -1,6 +1,7 @@
 // The results screen of the variable-rate calculator and its printout: the fixed-rate case,
 // the rates and their starts, the variable-rate totals, the unpaid balance and the comparison.
 #include "calculators/frame/ext_program_slot.h"
+#include "calculators/frame/printer_question.h"
 #include "calculators/frame/return_to_menu.h"
 #include "calculators/variable_rate/variable_rate_program.h"
 #include "platform/io/keyboard.h"
@@ -158,9 +159,7 @@ VariableRateProgram::Screen VariableRateProgram::PrintResults() {
   frame::ClearTextRows(rt_, 2, 24, 2, 24);
   rt_.LineDraw(9, 25, 630, 304, 11, LineKind::kFilled);
   rt_.LineDraw(45, 333, 599, 378, 1, LineKind::kFilled);
-  rt_.SetColor(kColourPrompt);
-  rt_.SetCursor(19, 26);
-  rt_.PrintStrEnd(SJ("プリンターの用意は良いですか"));
+  frame::AskPrinterReady(rt_, 19);
   while (true) {
     second_.DrawKeyLegend(LegendCode::kSEP);
     mouse_.MouseSetPos(340, 91);
