@@ -5,6 +5,7 @@
 #include "calculators/frame/entry_boxes.h"
 #include "calculators/frame/ext_program_slot.h"
 #include "calculators/frame/key_legend.h"
+#include "calculators/frame/overflow_refusal.h"
 #include "calculators/frame/printer_question.h"
 #include "calculators/frame/result_line.h"
 #include "calculators/frame/return_to_menu.h"
@@ -184,11 +185,7 @@ LargeCalcFrame::Screen LargeCalcFrame::CalcInputScreen() {
 
   // OverflowPreCheck.
   if (OverflowEstimate() > figures::kResultLimit) {
-    rt_.Beep();
-    rt_.Beep();
-    rt_.SetColor(kColourError);
-    rt_.SetCursor(variant_.overflow_message_row, 40);
-    rt_.PrintStrEnd(SJ("計算結果が オーバーフローです。"));
+    ShowOverflowRefusal(rt_, variant_.overflow_message_row);
     return Screen::kInput;
   }
 

@@ -3,6 +3,7 @@
 #include "calculators/figures/result_limit.h"
 #include "calculators/frame/calculator_start.h"
 #include "calculators/frame/ext_program_slot.h"
+#include "calculators/frame/overflow_refusal.h"
 #include "calculators/frame/printer_question.h"
 #include "platform/io/keyboard.h"
 
@@ -135,11 +136,7 @@ SmallCalcProgram::Screen SmallCalcProgram::PreCheck() {
   ComputeOverflowEstimate();
   // An overflow recorded since the last refusal refuses once, whatever the estimate.
   if (errors_.OverflowRecorded() || overflow_estimate_ > figures::kResultLimit) {
-    rt_.Beep();
-    rt_.Beep();
-    rt_.SetColor(kColourError);
-    rt_.SetCursor(19, 40);
-    rt_.PrintStrEnd(SJ("計算結果が オーバーフローです。"));
+    ShowOverflowRefusal(rt_, 19);
     errors_.ClearAfterOverflowRefusal();
     return Screen::kInputScreen;
   }

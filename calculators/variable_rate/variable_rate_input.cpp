@@ -3,6 +3,7 @@
 // applies, until no later start is possible, the fifth period is entered, or "=" ends it.
 #include "calculators/figures/result_limit.h"
 #include "calculators/frame/entry_boxes.h"
+#include "calculators/frame/overflow_refusal.h"
 #include "calculators/frame/return_to_menu.h"
 #include "calculators/variable_rate/variable_rate_program.h"
 
@@ -284,11 +285,7 @@ VariableRateProgram::Screen VariableRateProgram::RatePeriodLoop() {
     // OverflowPreCheck: a refusal starts a new input from the amount.
     if (OverflowEstimate(terms_, amount_, last_rate_, OverflowInstalments()) >
         figures::kResultLimit) {
-      rt_.Beep();
-      rt_.Beep();
-      rt_.SetColor(kColourError);
-      rt_.SetCursor(19, 40);
-      rt_.PrintStrEnd(SJ("計算結果が オーバーフローです。"));
+      frame::ShowOverflowRefusal(rt_, 19);
       return Screen::kInput;
     }
     if (InputComplete()) return Screen::kConfirm;
