@@ -65,16 +65,7 @@ void ExternalProgramsScreen::LoadDefaults() {
 
 void ExternalProgramsScreen::Draw() {
   Runtime& rt = kit_.rt;
-  rt.SetPalette(0, 0);
-  rt.SetPalette(1, 8);
-  rt.SetPalette(2, 15);
-  rt.SetPalette(3, 9);
-  rt.SetPalette(4, 27);
-  rt.SetPalette(5, 30);
-  rt.SetPalette(12, 54);
-  rt.SetPalette(13, 57);
-  rt.SetPalette(14, 3);
-  rt.SetPalette(15, 21);
+  SetEditScreenPalette(rt, 21);
   rt.SetTextWindow(1, 24);
   DrawTitleBar(rt, 12, 13, SJ(" 外 部 プ ロ グ ラ ム 設 定  "));
   PrintVersionAfterTitle(rt);

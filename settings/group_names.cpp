@@ -63,16 +63,7 @@ void GroupNamesScreen::Run() {
 
 void GroupNamesScreen::Draw() {
   Runtime& rt = kit_.rt;
-  rt.SetPalette(0, 0);
-  rt.SetPalette(1, 8);
-  rt.SetPalette(2, 15);
-  rt.SetPalette(3, 9);
-  rt.SetPalette(4, 27);
-  rt.SetPalette(5, 30);
-  rt.SetPalette(12, 54);
-  rt.SetPalette(13, 57);
-  rt.SetPalette(14, 3);
-  rt.SetPalette(15, 56);
+  SetEditScreenPalette(rt, 56);
   rt.SetTextWindow(1, 24);
   DrawTitleBar(rt, 12, 13, SJ("  　グ ル ー プ 名 設 定     "));
   PrintVersionAfterTitle(rt);

@@ -119,16 +119,7 @@ void ProgramGroupsScreen::LoadDefaults() {
 void ProgramGroupsScreen::DrawScreen() {
   Runtime& rt = kit_.rt;
   SetSuiteScreenMode(rt);
-  rt.SetPalette(0, 0);
-  rt.SetPalette(1, 8);
-  rt.SetPalette(2, 15);
-  rt.SetPalette(3, 9);
-  rt.SetPalette(4, 27);
-  rt.SetPalette(5, 30);
-  rt.SetPalette(12, 54);
-  rt.SetPalette(13, 57);
-  rt.SetPalette(14, 3);
-  rt.SetPalette(15, 56);
+  SetEditScreenPalette(rt, 56);
   rt.SetTextWindow(1, 24);
   DrawTitleBar(rt, 12, 13, SJ("   ﾌﾟﾛｸﾞﾗﾑ ｸﾞﾙｰﾋﾟﾝｸﾞ設定　   "));
   PrintVersionAfterTitle(rt);

@@ -40,6 +40,19 @@ void OpenEditScreen(SettingsKit& kit) {
   SetSuiteScreenMode(kit.rt);
 }
 
+void SetEditScreenPalette(Runtime& rt, int attribute15_colour) {
+  rt.SetPalette(0, 0);
+  rt.SetPalette(1, 8);
+  rt.SetPalette(2, 15);
+  rt.SetPalette(3, 9);
+  rt.SetPalette(4, 27);
+  rt.SetPalette(5, 30);
+  rt.SetPalette(12, 54);
+  rt.SetPalette(13, 57);
+  rt.SetPalette(14, 3);
+  rt.SetPalette(15, attribute15_colour);
+}
+
 bool ConfigFilePresent(SettingsKit& kit) {
   int16_t attribute = 0;
   int16_t counter = 0;

@@ -29,6 +29,8 @@ void SetSuiteScreenMode(Runtime& rt);
 
 // The start of every edit screen: pointer hidden, screen cleared, screen mode set.
 void OpenEditScreen(SettingsKit& kit);
+// The palette of the edit screens whose colours are fixed: all alike but for attribute 15.
+void SetEditScreenPalette(Runtime& rt, int attribute15_colour);
 // Is SIRVEL.CFG in the current directory? The edit screens read it only then and take their
 // built-in values otherwise.
 bool ConfigFilePresent(SettingsKit& kit);
