@@ -56,15 +56,10 @@ void MenuColourScreen::Run() {
   for (;;) {
     const Text k = rt.ReadKey();
     if (k.empty()) continue;
-    if (k == keys::kDown) {
-      ShowItem(selected_, false);
-      selected_ = selected_ == kItems ? 1 : selected_ + 1;
-      ShowItem(selected_, true);
-    } else if (k == keys::kUp) {
-      ShowItem(selected_, false);
-      selected_ = selected_ == 1 ? kItems : selected_ - 1;
-      ShowItem(selected_, true);
-    } else if (k == "+" || k == "-") {
+    if (MoveHighlight(k, selected_, kItems, [this](int item, bool lit) { ShowItem(item, lit); })) {
+      continue;
+    }
+    if (k == "+" || k == "-") {
       int16_t& v = values_[selected_ - 1];
       if (k == "+") {
         v = v + 1 > kHighestColour ? 0 : v + 1;

@@ -41,16 +41,15 @@ void OpenEditScreen(SettingsKit& kit) {
 }
 
 void SetEditScreenPalette(Runtime& rt, int attribute15_colour) {
-  rt.SetPalette(0, 0);
-  rt.SetPalette(1, 8);
-  rt.SetPalette(2, 15);
-  rt.SetPalette(3, 9);
-  rt.SetPalette(4, 27);
-  rt.SetPalette(5, 30);
-  rt.SetPalette(12, 54);
-  rt.SetPalette(13, 57);
-  rt.SetPalette(14, 3);
-  rt.SetPalette(15, attribute15_colour);
+  struct Setting {
+    int attribute;
+    int colour;
+  };
+  for (const Setting& p :
+       {Setting{0, 0}, Setting{1, 8}, Setting{2, 15}, Setting{3, 9}, Setting{4, 27}, Setting{5, 30},
+        Setting{12, 54}, Setting{13, 57}, Setting{14, 3}, Setting{15, attribute15_colour}}) {
+    rt.SetPalette(p.attribute, p.colour);
+  }
 }
 
 bool ConfigFilePresent(SettingsKit& kit) {
@@ -69,6 +68,19 @@ void DrawTitleBar(Runtime& rt, int left_colour, int right_colour, const Text& ti
 void PrintVersionAfterTitle(Runtime& rt) {
   rt.SetColor(2);
   rt.PrintStr(Text("    ") + config::kVersionText);
+}
+
+bool MoveHighlight(const Text& key, int& selected, int items,
+                   const std::function<void(int item, bool lit)>& show_item) {
+  if (key != keys::kDown && key != keys::kUp) return false;
+  show_item(selected, false);
+  if (key == keys::kDown) {
+    selected = selected == items ? 1 : selected + 1;
+  } else {
+    selected = selected == 1 ? items : selected - 1;
+  }
+  show_item(selected, true);
+  return true;
 }
 
 Text WaitForKey(Runtime& rt, std::initializer_list<Text> keys) {

@@ -1,6 +1,7 @@
 #pragma once
 // What every screen of the settings program works with: the run time and the program's own
 // kit modules, plus the small drawing and input steps the screens share.
+#include <functional>
 #include <initializer_list>
 
 #include "kit/gen.h"
@@ -40,6 +41,10 @@ void DrawTitleBar(Runtime& rt, int left_colour, int right_colour, const Text& ti
 // Behind the title: four blanks and the suite's version text in colour code 2.
 void PrintVersionAfterTitle(Runtime& rt);
 
+// Down and up on a screen's list of items 1 to `items`: the highlight moves to the next item
+// or the one before, round from the last to the first and back. False for any other key.
+bool MoveHighlight(const Text& key, int& selected, int items,
+                   const std::function<void(int item, bool lit)>& show_item);
 // Polls the keyboard until one of `keys` comes and returns it; every other key is dropped.
 Text WaitForKey(Runtime& rt, std::initializer_list<Text> keys);
 // Two beeps, as every refusal of the settings program gives.
