@@ -242,14 +242,7 @@ LargeCalcFrame::Screen LargeCalcFrame::CalcResultsScreen() {
     draw_bar = true;
     const Text key = readers_.ReadInputKey(LegendCode::kSET);
     if (variant_.results_clear_message_row) ClearTextRows(rt_, 19, 19, 2, 24);
-    if (key == keys::kRet) {
-      rt_.ClearScreen(2);
-      return Screen::kInput;
-    }
-    if (key == keys::kEsc) {
-      rt_.ClearScreen(2);
-      ReturnToMenu(rt_, entry_);
-    }
+    if (ClearForInputOrMenu(key)) return Screen::kInput;
     if (key == keys::kF6) return Screen::kPrintResults;
     if (key == keys::kF7) return Screen::kSchedule;
     if (key == keys::kF10) rt_.EndProgram();
@@ -272,16 +265,16 @@ LargeCalcFrame::Screen LargeCalcFrame::CannotRepayState() {
   while (true) {
     mouse_.MouseSetPos(340, 91);
     const Text key = readers_.ReadInputKey(LegendCode::kSS);
-    if (key == keys::kRet) {
-      rt_.ClearScreen(2);
-      return Screen::kInput;
-    }
-    if (key == keys::kEsc) {
-      rt_.ClearScreen(2);
-      ReturnToMenu(rt_, entry_);
-    }
+    if (ClearForInputOrMenu(key)) return Screen::kInput;
     if (key == keys::kF10) rt_.EndProgram();
   }
+}
+
+bool LargeCalcFrame::ClearForInputOrMenu(const Text& key) {
+  if (key != keys::kRet && key != keys::kEsc) return false;
+  rt_.ClearScreen(2);
+  if (key == keys::kEsc) ReturnToMenu(rt_, entry_);
+  return true;
 }
 
 LargeCalcFrame::Screen LargeCalcFrame::PrintResults() {

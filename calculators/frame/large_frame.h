@@ -149,6 +149,9 @@ class LargeCalcFrame : public Program, public FieldHost {
   Screen CalcInputScreen();
   Screen CalcResultsScreen();
   Screen CannotRepayState();
+  // RET or ESC on the results or the cannot-repay state: the window is cleared and ESC goes
+  // on to the menu. True for RET, after which the input comes again.
+  bool ClearForInputOrMenu(const Text& key);
   Screen PrintResults();
   Screen EnterSchedule();
   void DrawTitleBar();
