@@ -39,9 +39,7 @@ class SV101 : public frame::LargeCalcFrame {
   }
 
   void PrintResultsPage(PrintChannel& p) override {
-    p.PrintStrEnd(SJ("◆ローン返済（元利均等毎月返済）の計算"));
-    p.PrintStrEnd();
-    PrintEnteredValues(p);
+    PrintTitleAndEnteredValues(p);
     p.PrintStrEnd();
     p.PrintStrEnd();
     p.PrintStrEnd();

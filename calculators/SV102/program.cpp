@@ -72,9 +72,7 @@ class SV102 : public frame::LargeCalcFrame {
   }
 
   void PrintResultsPage(PrintChannel& p) override {
-    p.PrintStrEnd(SJ("◆ローン返済（元利均等毎期返済）の計算"));
-    p.PrintStrEnd();
-    PrintEnteredValues(p);
+    PrintTitleAndEnteredValues(p);
     frame::PrintInstalmentCount(p, count_);
     p.PrintStrEnd();
     p.PrintStrEnd();

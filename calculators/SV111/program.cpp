@@ -38,9 +38,7 @@ class SV111 : public frame::EqualPrincipalFrame {
   }
 
   void PrintResultsPage(PrintChannel& p) override {
-    p.PrintStrEnd(SJ("◆") + SJ(kTitle));
-    p.PrintStrEnd();
-    PrintEnteredValues(p);
+    PrintTitleAndEnteredValues(p);
     p.PrintStrEnd();
     p.PrintStrEnd();
     p.PrintStrEnd();
@@ -56,7 +54,7 @@ class SV111 : public frame::EqualPrincipalFrame {
   const frame::ScheduleRows& Schedule() const override { return schedule_; }
 
   frame::ScheduleTexts ScheduleScreenTexts() const override {
-    return frame::LoanScheduleTexts(frame::InstalmentPeriod::kMonth, SJ("◆") + SJ(kTitle));
+    return frame::LoanScheduleTexts(frame::InstalmentPeriod::kMonth, PrintedTitle());
   }
 
   int ScheduleCapacity() const override { return kScheduleCapacity; }

@@ -63,9 +63,7 @@ class SV112 : public frame::EqualPrincipalFrame {
   }
 
   void PrintResultsPage(PrintChannel& p) override {
-    p.PrintStrEnd(SJ("◆") + SJ(kTitle));
-    p.PrintStrEnd();
-    PrintEnteredValues(p);
+    PrintTitleAndEnteredValues(p);
     frame::PrintInstalmentCount(p, instalments_);
     for (int line = 1; line <= 3; ++line) p.PrintStrEnd();
     frame::PrintLoanTotals(p, 8, results_.total, results_.interest, results_.ratio);
@@ -83,7 +81,7 @@ class SV112 : public frame::EqualPrincipalFrame {
     frame::ScheduleTexts t;
     // The screen and the printout share one header.
     t.screen_header = SJ("返済回（期） 返済元金　   　返済利息    返済額計　　借入金残高 ");
-    t.print_title = SJ("◆") + SJ(kTitle);
+    t.print_title = PrintedTitle();
     t.print_header = t.screen_header;
     return t;
   }

@@ -34,9 +34,7 @@ class SV121 : public frame::EqualPrincipalFrame {
   }
 
   void PrintResultsPage(PrintChannel& p) override {
-    p.PrintStrEnd(SJ("◆") + SJ(kTitle));
-    p.PrintStrEnd();
-    PrintEnteredValues(p);
+    PrintTitleAndEnteredValues(p);
     frame::PrintAddOnResultLines(p, results_, "毎 月 の 返済金");
   }
 
@@ -49,7 +47,7 @@ class SV121 : public frame::EqualPrincipalFrame {
   const frame::ScheduleRows& Schedule() const override { return schedule_; }
 
   frame::ScheduleTexts ScheduleScreenTexts() const override {
-    return frame::LoanScheduleTexts(frame::InstalmentPeriod::kMonth, SJ("◆") + SJ(kTitle));
+    return frame::LoanScheduleTexts(frame::InstalmentPeriod::kMonth, PrintedTitle());
   }
 
   int ScheduleCapacity() const override { return kScheduleCapacity; }

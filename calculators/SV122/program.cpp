@@ -63,9 +63,7 @@ class SV122 : public frame::EqualPrincipalFrame {
   }
 
   void PrintResultsPage(PrintChannel& p) override {
-    p.PrintStrEnd(SJ("◆") + SJ(kTitle));
-    p.PrintStrEnd();
-    PrintEnteredValues(p);
+    PrintTitleAndEnteredValues(p);
     frame::PrintInstalmentCount(p, count_);
     frame::PrintAddOnResultLines(p, results_, "毎 期 の 返済金");
   }
@@ -79,7 +77,7 @@ class SV122 : public frame::EqualPrincipalFrame {
   const frame::ScheduleRows& Schedule() const override { return schedule_; }
 
   frame::ScheduleTexts ScheduleScreenTexts() const override {
-    return frame::LoanScheduleTexts(frame::InstalmentPeriod::kHalfYear, SJ("◆") + SJ(kTitle));
+    return frame::LoanScheduleTexts(frame::InstalmentPeriod::kHalfYear, PrintedTitle());
   }
 
   int ScheduleCapacity() const override { return kScheduleCapacity; }

@@ -222,6 +222,16 @@ void LargeCalcFrame::PrintEnteredValues(PrintChannel& p) {
                   period_unit_caption_);
 }
 
+Text LargeCalcFrame::PrintedTitle() const {
+  return SJ("◆") + SJ(Title());
+}
+
+void LargeCalcFrame::PrintTitleAndEnteredValues(PrintChannel& p) {
+  p.PrintStrEnd(PrintedTitle());
+  p.PrintStrEnd();
+  PrintEnteredValues(p);
+}
+
 LargeCalcFrame::Screen LargeCalcFrame::CalcResultsScreen() {
   rt_.SetColor(NormalTextColour());
   rt_.SetTextWindow(2, 24);

@@ -91,6 +91,10 @@ class LargeCalcFrame : public Program, public FieldHost {
   virtual void ShowEnteredValues();
   // Prints the three entered values as the printout's lines 3 to 5.
   void PrintEnteredValues(PrintChannel& printer);
+  // "◆" and the title: the first line of the printouts.
+  Text PrintedTitle() const;
+  // The results page's first lines: the printed title, a blank line and the entered values.
+  void PrintTitleAndEnteredValues(PrintChannel& printer);
   void ShowExtProgNotRegistered();
   void DrawLegend(LegendCode code);
   void FillPanel(int attribute);  // the panel (8, 25)-(630, 304) with its edges
