@@ -51,11 +51,7 @@ InputPanelTexts EqualPrincipalFrame::PanelTexts() const {
 }
 
 void EqualPrincipalFrame::ShowConfirmationValues() {
-  rt_.SetCursor(14, 2);
-  PrintResultLine(rt_, StrSpaces(22) + amount_caption_ + SJ("＝"), "#,###,###,###", amount_);
-  PrintResultLine(rt_, SJ("                       年 利 率＝"), "    #,###.###", rate_, "（％）");
-  PrintResultLine(rt_, StrSpaces(23) + period_caption_ + SJ("＝"), "          ###", period_,
-                  period_unit_caption_);
+  ShowConfirmationLines("    #,###.###");
 }
 
 }  // namespace sirvel::frame

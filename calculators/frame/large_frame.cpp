@@ -156,9 +156,13 @@ void LargeCalcFrame::DrawConfirmationBox() {
 }
 
 void LargeCalcFrame::ShowConfirmationValues() {
+  ShowConfirmationLines("   #,###.####");
+}
+
+void LargeCalcFrame::ShowConfirmationLines(const char* rate_format) {
   rt_.SetCursor(14, 2);
   PrintResultLine(rt_, StrSpaces(22) + amount_caption_ + SJ("＝"), "#,###,###,###", amount_);
-  PrintResultLine(rt_, SJ("                       年 利 率＝"), "   #,###.####", rate_, "（％）");
+  PrintResultLine(rt_, SJ("                       年 利 率＝"), rate_format, rate_, "（％）");
   PrintResultLine(rt_, StrSpaces(23) + period_caption_ + SJ("＝"), "          ###", period_,
                   period_unit_caption_);
 }

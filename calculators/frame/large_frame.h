@@ -87,6 +87,8 @@ class LargeCalcFrame : public Program, public FieldHost {
   void DrawInputPanel();
   // The confirmation box's lines from row 14 (the three entered values).
   virtual void ShowConfirmationValues();
+  // Those lines with the rate shown in `rate_format`.
+  void ShowConfirmationLines(const char* rate_format);
   // Rows 2 to 6 of the results screen: the entered values.
   virtual void ShowEnteredValues();
   // Prints the three entered values as the printout's lines 3 to 5.
