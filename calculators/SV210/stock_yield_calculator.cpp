@@ -286,9 +286,7 @@ StockYieldCalculator::Screen StockYieldCalculator::PrinterPrompt() {
 }
 
 StockYieldCalculator::Screen StockYieldCalculator::Printout() {
-  rt_.SetColor(2);
-  rt_.SetCursor(22, 2);
-  rt_.PrintStrEnd(SJ("印刷中"));
+  frame::ShowPrintingNotice(rt_, 2);
   PrintChannel& printer = rt_.PrinterSelect();
   Line(printer, {"◆株投資利益率（源泉分離課税）の計算"});
   Line(printer, {});

@@ -312,9 +312,7 @@ LargeCalcFrame::Screen LargeCalcFrame::PrintResults() {
     }
     if (key == keys::kRet) break;
   }
-  rt_.SetColor(2);
-  rt_.SetCursor(22, 2);
-  rt_.PrintStrEnd(SJ("印刷中"));
+  ShowPrintingNotice(rt_, 2);
   PrintResultsPage(rt_.PrinterSelect());
   return Screen::kResults;
 }

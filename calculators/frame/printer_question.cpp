@@ -8,4 +8,10 @@ void AskPrinterReady(Runtime& rt, int row) {
   rt.PrintStrEnd(SJ("プリンターの用意は良いですか"));
 }
 
+void ShowPrintingNotice(Runtime& rt, int colour) {
+  rt.SetColor(colour);
+  rt.SetCursor(22, 2);
+  rt.PrintStrEnd(SJ("印刷中"));
+}
+
 }  // namespace sirvel::frame

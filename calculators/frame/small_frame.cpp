@@ -228,9 +228,7 @@ SmallCalcProgram::Screen SmallCalcProgram::PrinterPrompt() {
 }
 
 SmallCalcProgram::Screen SmallCalcProgram::Printout() {
-  rt_.SetColor(PrintingNoticeColour());
-  rt_.SetCursor(22, 2);
-  rt_.PrintStrEnd(SJ("印刷中"));
+  ShowPrintingNotice(rt_, PrintingNoticeColour());
   PrintChannel& printer = rt_.PrinterSelect();
   PrintHead(printer);
   PrintResultLines(printer);

@@ -79,20 +79,12 @@ VariableRateProgram::Screen VariableRateProgram::PrintFiveYearTable() {
   frame::ClearTextRows(rt_, 2, 24, 2, 24);
   rt_.LineDraw(9, 25, 630, 339, 11, LineKind::kFilled);
   frame::AskPrinterReady(rt_, 19);
-  second_.DrawKeyLegend(LegendCode::kSEP2);
-  mouse_.MouseSetPos(340, 91);
-  const Text key = second_.ReadInputKey(k_, LegendCode::kSEP2);
-  if (key == keys::kEsc) {
-    frame::ReturnToMenu(rt_, shared_.entry);
-  }
+  const Text key = PrinterPromptKey(LegendCode::kSEP2);
   if (key == keys::kSpace) return Screen::kResults;
-  if (key == keys::kF10) rt_.EndProgram();
   // Any other key goes back to the table without printing.
   if (key != keys::kRet) return Screen::kFiveYear;
 
-  rt_.SetColor(2);
-  rt_.SetCursor(22, 2);
-  rt_.PrintStrEnd(SJ("印刷中"));
+  frame::ShowPrintingNotice(rt_, 2);
   PrintChannel& printer = rt_.PrinterSelect();
   printer.PrintStrEnd(SJ(terms_.print_title));
   printer.PrintStrEnd();

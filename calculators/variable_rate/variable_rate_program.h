@@ -107,6 +107,9 @@ class VariableRateProgram : public Program, public frame::FieldHost {
   Screen RatePeriodLoop();
   Screen ConfirmAndCompute();
   Screen ResultsScreen();
+  // The printer prompt's bar and key: ESC goes to the menu and f.10 ends the program from
+  // here; any other key is handed back.
+  Text PrinterPromptKey(frame::LegendCode code);
   Screen PrintResults();
   Screen FiveYearTable();
   Screen PrintFiveYearTable();

@@ -155,25 +155,26 @@ VariableRateProgram::Screen VariableRateProgram::ResultsScreen() {
   }
 }
 
+Text VariableRateProgram::PrinterPromptKey(LegendCode code) {
+  second_.DrawKeyLegend(code);
+  mouse_.MouseSetPos(340, 91);
+  const Text key = second_.ReadInputKey(k_, code);
+  if (key == keys::kEsc) frame::ReturnToMenu(rt_, shared_.entry);
+  if (key == keys::kF10) rt_.EndProgram();
+  return key;
+}
+
 VariableRateProgram::Screen VariableRateProgram::PrintResults() {
   frame::ClearTextRows(rt_, 2, 24, 2, 24);
   rt_.LineDraw(9, 25, 630, 304, 11, LineKind::kFilled);
   rt_.LineDraw(45, 333, 599, 378, 1, LineKind::kFilled);
   frame::AskPrinterReady(rt_, 19);
   while (true) {
-    second_.DrawKeyLegend(LegendCode::kSEP);
-    mouse_.MouseSetPos(340, 91);
-    const Text key = second_.ReadInputKey(k_, LegendCode::kSEP);
-    if (key == keys::kEsc) {
-      frame::ReturnToMenu(rt_, shared_.entry);
-    }
+    const Text key = PrinterPromptKey(LegendCode::kSEP);
     if (key == keys::kSpace) return Screen::kResults;
-    if (key == keys::kF10) rt_.EndProgram();
     if (key == keys::kRet) break;
   }
-  rt_.SetColor(2);
-  rt_.SetCursor(22, 2);
-  rt_.PrintStrEnd(SJ("印刷中"));
+  frame::ShowPrintingNotice(rt_, 2);
   PrintChannel& printer = rt_.PrinterSelect();
   printer.PrintStrEnd(SJ(terms_.print_title));
   printer.PrintStrEnd();
