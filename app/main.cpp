@@ -13,6 +13,7 @@
 
 #include "app/printer_sink.h"
 #include "app/suite_directory.h"
+#include "app/suite_programs.h"
 #include "config/suite_catalogue.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/machine.h"

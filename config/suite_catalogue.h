@@ -15,6 +15,8 @@ namespace sirvel::config {
 
 inline constexpr char kMenuProgramFile[] = "SIRVEL2.EXE";
 inline constexpr char kSettingsProgramFile[] = "SVCSZ1.EXE";
+// The menu runs the settings program through the command interpreter by its bare name.
+inline constexpr char kSettingsCommand[] = "SVCSZ1";
 
 // A calculator as the settings program lists it, and its place in the built-in grouping.
 struct CalculatorEntry {

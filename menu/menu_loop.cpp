@@ -1,5 +1,6 @@
 // The main loop: keys and clicks move the selection, start a program or the settings program,
 // or end the suite.
+#include "config/suite_catalogue.h"
 #include "menu/hit_boxes.h"
 #include "menu/menu_program.h"
 #include "platform/io/keyboard.h"
@@ -163,7 +164,7 @@ MenuProgram::Step MenuProgram::Launch(Check check) {
 MenuProgram::Step MenuProgram::RunSettings() {
   mouse_.MouseHide();
   rt_.ClearScreen();
-  rt_.RunShellCommand("SVCSZ1");
+  rt_.RunShellCommand(config::kSettingsCommand);
   mouse_.MouseHide();
   rt_.ClearScreen();
   settings_return_flag_ = "A";

@@ -1,11 +1,12 @@
 #include "calculators/frame/return_to_menu.h"
 
 #include "calculators/frame/digit_cell_field.h"
+#include "config/suite_catalogue.h"
 
 namespace sirvel::frame {
 
 void ReturnToMenu(Runtime& rt) {
-  rt.ChainProgram(SJ("SIRVEL2.EXE"));
+  rt.ChainProgram(config::kMenuProgramFile);
   // Should the chaining ever come back, the calculator ends.
   rt.EndProgram();
 }

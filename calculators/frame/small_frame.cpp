@@ -5,6 +5,7 @@
 #include "calculators/frame/ext_program_slot.h"
 #include "calculators/frame/overflow_refusal.h"
 #include "calculators/frame/printer_question.h"
+#include "config/suite_catalogue.h"
 #include "platform/io/keyboard.h"
 
 namespace sirvel::frame {
@@ -248,7 +249,7 @@ void SmallCalcProgram::RunExternalProgram(int k) {
 
 void SmallCalcProgram::ReturnToMenu() {
   rt_.Trap([&] { mouse_.MouseHide(); });
-  rt_.Trap([&] { rt_.ChainProgram("SIRVEL2.EXE"); });
+  rt_.Trap([&] { rt_.ChainProgram(config::kMenuProgramFile); });
   // The menu could not be started: the failure is recorded and the program ends.
   rt_.EndProgram();
 }

@@ -30,7 +30,4 @@ class ProgramRegistry {
   std::map<std::string, ProgramFactory> factories_;
 };
 
-// The registry of every program of the suite (app/ fills it from the suite's catalogue).
-const ProgramRegistry& SuitePrograms();
-
 }  // namespace sirvel

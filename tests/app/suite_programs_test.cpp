@@ -1,5 +1,7 @@
 // The binary's programs are the catalogue's: the build reads the program files from the
 // catalogue's text, so a name it failed to read would leave a program file that runs nothing.
+#include "app/suite_programs.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

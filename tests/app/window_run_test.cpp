@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/suite_directory.h"
+#include "app/suite_programs.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/program.h"
 #include "platform/window/window_front_end.h"

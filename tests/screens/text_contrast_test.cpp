@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/suite_programs.h"
 #include "config/suite_catalogue.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/program.h"

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/suite_programs.h"
 #include "config/suite_catalogue.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/program.h"
