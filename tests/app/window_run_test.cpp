@@ -113,6 +113,73 @@ TEST_F(WindowRunTest, ACalculatorWaitingForAKeyCostsNoMeasurableCpu) {
   EXPECT_LE(IdleShare("SV101.EXE"), 0.003);
 }
 
+// A click held for 150 ms, as a hand holds it, on the menu's selected row: the menu starts the
+// row's calculator on the press, and the calculator, which puts the pointer on its first
+// button, must not take the button still held for a click of its own.
+TEST_F(WindowRunTest, AClickHeldAcrossTheMenusLaunchDoesNotReachTheCalculator) {
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const struct {
+    int group_steps;  // RIGHT presses from group A to the calculator's group
+    const char* program;
+  } cases[] = {{0, "SV101.EXE"}, {2, "SV201.EXE"}};
+  for (const auto& c : cases) {
+    TempDir suite;
+    PrepareSuite(suite, false);
+    WindowFrontEnd window;
+    std::string error;
+    ASSERT_TRUE(window.Open("SIRVEL", &error)) << error;
+    const int scale = window.scale();
+    const Uint32 id = window.window_id();
+    MachineOptions o;
+    o.suite_dir = suite.path();
+    o.front_end = &window;
+    o.programs = &SuitePrograms();
+    o.date = "2026-12-21";
+    Machine machine(o);
+    std::jthread hand([&] {
+      auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+      auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+      pause(1500);  // the menu has drawn its screen
+      for (int i = 0; i < c.group_steps; ++i) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.windowID = id;
+        key.key.state = SDL_PRESSED;
+        key.key.keysym.sym = SDLK_RIGHT;
+        key.key.keysym.scancode = SDL_SCANCODE_RIGHT;
+        push(key);
+        pause(200);
+      }
+      SDL_Event button{};
+      button.button.windowID = id;
+      button.button.button = SDL_BUTTON_LEFT;
+      button.button.clicks = 1;
+      button.button.x = 200 * scale + scale / 2;  // the first row of the list, selected
+      button.button.y = 80 * scale + scale / 2;
+      button.type = SDL_MOUSEBUTTONDOWN;
+      button.button.state = SDL_PRESSED;
+      push(button);
+      pause(150);
+      button.type = SDL_MOUSEBUTTONUP;
+      button.button.state = SDL_RELEASED;
+      push(button);
+      pause(1500);  // the calculator has drawn its input screen and waits
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      push(quit);
+    });
+    const RunOutcome out = machine.Run("SIRVEL2.EXE");
+    hand.join();
+    EXPECT_EQ(out.kind, RunOutcome::Kind::kShutdown) << c.program << ": " << out.message;
+    EXPECT_EQ(out.program, c.program);
+    std::string row19 = machine.text().RowUtf8(19);
+    EXPECT_EQ(row19.find("数字を入れて下さい。"), std::string::npos) << c.program << ": " << row19;
+    EXPECT_EQ(machine.beeps(), 0) << c.program;
+  }
+}
+
 // The binary run as `./sirvel` runs it, with the machine's own sound set-up: nothing on
 // standard error, and at most the one line saying that there is no sound device.
 TEST_F(WindowRunTest, AWindowRunSaysNothingOnStandardError) {
