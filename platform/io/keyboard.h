@@ -57,10 +57,9 @@ inline Text FunctionKey(int n) {
 }
 // n for f.n, 0 for every other key.
 inline int FunctionKeyNumber(const Text& k) {
-  for (int n = 1; n <= 10; ++n) {
-    if (k == FunctionKey(n)) return n;
-  }
-  return 0;
+  if (k.size() != 2 || k[0] != '\0') return 0;
+  const int c = static_cast<unsigned char>(k[1]);
+  return c >= code::kF1 && c <= code::kF10 ? c - code::kF1 + 1 : 0;
 }
 inline bool IsDigit(const Text& k) {
   return k.size() == 1 && k[0] >= '0' && k[0] <= '9';

@@ -7,46 +7,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "config/suite_catalogue.h"
+#include "tests/screens/tours.h"
+#include "tests/support/script_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace sirvel::tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kToursDir = std::string(SIRVEL_SOURCE_DIR) + "/tests/screens/tours";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
-
-// The programs that have a tour, by the tours' file names.
-std::vector<std::string> TouredPrograms() {
-  std::vector<std::string> programs;
-  for (const auto& entry : fs::directory_iterator(kToursDir)) {
-    if (entry.path().extension() == ".script") programs.push_back(entry.path().stem().string());
-  }
-  std::sort(programs.begin(), programs.end());
-  return programs;
-}
 
 // The dump names of a script, in their order.
 std::vector<std::string> DumpNames(const std::string& script) {
@@ -86,7 +59,7 @@ TEST(ScreenTours, EveryProgramOfTheSuiteHasATour) {
 class ScreenTour : public testing::TestWithParam<std::string> {};
 
 TEST_P(ScreenTour, IsCommentedAndNumbersItsDumpsInOrder) {
-  const std::string script = ReadFile(kToursDir + "/" + GetParam() + ".script");
+  const std::string script = TourScript(GetParam());
   EXPECT_EQ(script.rfind("# " + GetParam() + " ", 0), 0u) << "the first line says what it tours";
   const std::vector<std::string> names = DumpNames(script);
   ASSERT_FALSE(names.empty());
@@ -104,26 +77,25 @@ TEST_P(ScreenTour, EndsItsProgramWithEveryDumpAndTheSameFilesEachTime) {
   ASSERT_EQ(PlayTour(program, first.path()), 0);
   const fs::path out = fs::path(first.path()) / program;
 
-  const std::vector<std::string> outcome = Lines(ReadFile(out / "outcome.txt"));
+  const std::vector<std::string> outcome = Lines(first.Read(program + "/outcome.txt"));
   ASSERT_FALSE(outcome.empty()) << "no outcome.txt";
   EXPECT_EQ(outcome[0], "outcome ended");
   for (const std::string& line : outcome) {
     EXPECT_NE(line.rfind("stalled", 0), 0u) << "the program waited for more than the tour gave";
   }
-  for (const std::string& name : DumpNames(ReadFile(kToursDir + "/" + program + ".script"))) {
+  for (const std::string& name : DumpNames(TourScript(program))) {
     EXPECT_TRUE(fs::exists(out / (name + ".txt"))) << name;
     EXPECT_TRUE(fs::exists(out / (name + ".png"))) << name;
   }
   // Each tour leaves its edit screens without saving: the next tour finds the same suite.
-  EXPECT_EQ(ReadFile(out / "SIRVEL.CFG"), ReadFile(fs::path(first.path()) / "SIRVEL.CFG"));
+  EXPECT_EQ(first.Read(program + "/SIRVEL.CFG"), first.Read("SIRVEL.CFG"));
 
   // The comparisons across a refactoring rely on a tour writing the same bytes every time.
   ASSERT_EQ(PlayTour(program, second.path()), 0);
   const std::vector<std::string> files = FilesUnder(first.path());
   ASSERT_EQ(files, FilesUnder(second.path()));
   for (const std::string& f : files) {
-    EXPECT_TRUE(ReadFile(fs::path(first.path()) / f) == ReadFile(fs::path(second.path()) / f))
-        << f << " differs between two plays";
+    EXPECT_TRUE(first.Read(f) == second.Read(f)) << f << " differs between two plays";
   }
 }
 

@@ -8,17 +8,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/suite_programs.h"
-#include "config/suite_catalogue.h"
-#include "platform/headless/headless_front_end.h"
-#include "platform/machine/program.h"
+#include "tests/screens/tours.h"
+#include "tests/support/headless_run.h"
 #include "tests/support/png_reading.h"
 #include "tests/support/sample_config.h"
 #include "tests/support/temp_dir.h"
@@ -26,28 +21,10 @@
 namespace sirvel::screens {
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr double kReadable = 4.5;
 constexpr double kFloor = 3.0;
 constexpr double kShareReadable = 0.95;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<fs::path> Tours() {
-  std::vector<fs::path> tours;
-  for (const auto& entry :
-       fs::directory_iterator(fs::path(SIRVEL_SOURCE_DIR) / "tests/screens/tours")) {
-    if (entry.path().extension() == ".script") tours.push_back(entry.path());
-  }
-  std::sort(tours.begin(), tours.end());
-  return tours;
-}
 
 // Texts that the screens place where no colour of the text plane reads well: they are left out
 // of the figures, and the figures printed for them tell how low they are.
@@ -99,29 +76,18 @@ struct ScreenFigures {
   int lowest_row = 0, lowest_col = 0;
 };
 
-class TextContrast : public testing::TestWithParam<fs::path> {};
+class TextContrast : public tests::HeadlessRun, public testing::WithParamInterface<std::string> {};
 
 TEST_P(TextContrast, EveryScreenOfTheTourReadsWell) {
-  const fs::path tour = GetParam();
-  const std::string program = tour.stem().string() + ".EXE";
-  tests::TempDir suite, out;
-  for (const std::string& f : config::SuiteFiles()) suite.Touch(f);
-  suite.Touch("SIRVEL.CFG", tests::DefaultConfigFile());
+  const std::string tour = GetParam();
+  UseWholeSuite();
+  WriteConfig(tests::DefaultConfigFile());
+  tests::TempDir out;
+  RunScript(tour + ".EXE", tests::TourScript(tour), true, out.path());
+  ASSERT_FALSE(shots_.empty());
 
-  std::map<std::string, TextGrid> grids;
-  HeadlessOptions o;
-  o.suite_dir = suite.path();
-  o.program = program;
-  o.script = ReadFile(tour);
-  o.out_dir = out.path();
-  o.programs = &SuitePrograms();
-  o.on_dump = [&](const std::string& name, Machine& m) { grids[name] = m.text(); };
-  const HeadlessResult r = RunHeadless(o);
-  ASSERT_TRUE(r.script_ok) << r.script_error;
-  ASSERT_FALSE(r.stalled);
-  ASSERT_FALSE(grids.empty());
-
-  for (const auto& [name, grid] : grids) {
+  for (const auto& [name, shot] : shots_) {
+    const TextGrid& grid = shot.t;
     tests::PngImage png;
     ASSERT_TRUE(tests::ReadPng(out.path() + "/" + name + ".png", &png)) << name;
     ASSERT_EQ(png.width * png.height, kScreenWidth * kScreenHeight) << name;
@@ -129,7 +95,7 @@ TEST_P(TextContrast, EveryScreenOfTheTourReadsWell) {
     ScreenFigures f{name};
     double dim_lowest = 21.0;
     for (const CharacterContrast& c : MeasureTextContrast(pixels, grid)) {
-      if (DimTextAt(tour.stem().string(), name, c.row, c.col, grid.Cell(c.row, c.col).colour)) {
+      if (DimTextAt(tour, name, c.row, c.col, grid.Cell(c.row, c.col).colour)) {
         dim_lowest = std::min(dim_lowest, c.ratio);
         continue;
       }
@@ -140,18 +106,18 @@ TEST_P(TextContrast, EveryScreenOfTheTourReadsWell) {
     const double share = f.characters ? static_cast<double>(f.readable) / f.characters : 1.0;
     std::printf(
         "%-8s %-28s %5zu characters  %6.1f %% at 4.5:1  lowest %5.2f:1 (row %d col %d code %d)\n",
-        tour.stem().c_str(), name.c_str(), f.characters, share * 100, f.lowest, f.lowest_row,
-        f.lowest_col, f.lowest_row ? grid.Cell(f.lowest_row, f.lowest_col).colour : 0);
+        tour.c_str(), name.c_str(), f.characters, share * 100, f.lowest, f.lowest_row, f.lowest_col,
+        f.lowest_row ? grid.Cell(f.lowest_row, f.lowest_col).colour : 0);
     if (dim_lowest < 21.0)
       std::printf("%-8s %-28s left out: down to %5.2f:1\n", "", "", dim_lowest);
-    EXPECT_GE(share, kShareReadable) << program << " " << name;
-    EXPECT_GE(f.lowest, kFloor) << program << " " << name << " row " << f.lowest_row << " col "
+    EXPECT_GE(share, kShareReadable) << tour << " " << name;
+    EXPECT_GE(f.lowest, kFloor) << tour << " " << name << " row " << f.lowest_row << " col "
                                 << f.lowest_col;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tours, TextContrast, testing::ValuesIn(Tours()),
-                         [](const auto& info) { return info.param.stem().string(); });
+INSTANTIATE_TEST_SUITE_P(Tours, TextContrast, testing::ValuesIn(tests::TouredPrograms()),
+                         [](const auto& info) { return info.param; });
 
 TEST(ContrastRatio, FollowsTheLuminanceFormula) {
   EXPECT_DOUBLE_EQ(ContrastRatio(0xFFFFFF, 0x000000), 21.0);

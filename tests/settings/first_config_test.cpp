@@ -1,19 +1,13 @@
 // The first SIRVEL.CFG of a new suite directory, made by playing settings/first_config.script
 // through the settings program: every screen's built-in values, saved as a user saves them.
-#include <fstream>
-#include <sstream>
-
 #include "tests/settings/settings_fixture.h"
+#include "tests/support/file_text.h"
 
 namespace sirvel::settings {
 namespace {
 
 std::string FirstConfigScript() {
-  std::ifstream in(std::string(SIRVEL_SOURCE_DIR) + "/settings/first_config.script",
-                   std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return tests::ReadWholeFile(std::string(SIRVEL_SOURCE_DIR) + "/settings/first_config.script");
 }
 
 using FirstConfigTest = SettingsRun;
