@@ -20,12 +20,14 @@ constexpr int kRecordLength = 256;
 constexpr int kFileNumber = 1;
 constexpr int kRecordCount = 33;
 
+// ---- The suite's groups ----
+constexpr int kGroupCount = 6;      // groups A to F
+constexpr int kSlotsPerGroup = 10;  // a group's menu slots, each a program or empty
+
 // ---- Record numbers ----
 constexpr int kMenuSettingsRecordNumber = 1;
 constexpr int kCalcColourRecordNumber = 2;
 constexpr int kExtProgramRecordNumber = 3;
-constexpr int kGroupCount = 6;  // groups A to F
-constexpr int kSlotsPerGroup = 10;
 // Group g (1 to 6) keeps its titles in three records, part 0, 1 and 2.
 constexpr int GroupTitleRecordNumber(int group, int part) {
   return 3 * group + 1 + part;
@@ -90,13 +92,13 @@ struct GroupTitleRecord {
 struct GroupFileRecord {
   Text key;  // 5 bytes
   int16_t record_number = 0;
-  std::array<Text, 10> files;  // 10 bytes each
+  std::array<Text, kSlotsPerGroup> files;  // 10 bytes each
 };
 
 // Record 28, key "PRC1": programs in groups A to F, in no group, and in all.
 struct GroupCountRecord {
-  Text key;  // 5 bytes
-  std::array<int16_t, 8> counts{};
+  Text key;                                       // 5 bytes
+  std::array<int16_t, kGroupCount + 2> counts{};  // A to F, then none, then all
 };
 
 // Records 29 to 32: one byte per program behind the key, a group letter ("A"-"F", "Z") or a
@@ -109,8 +111,8 @@ struct GroupAssignRecord {
 
 // Record 33, key "Gna": the six group names.
 struct GroupNameRecord {
-  Text key;                   // 4 bytes
-  std::array<Text, 6> names;  // 22 bytes each
+  Text key;                             // 4 bytes
+  std::array<Text, kGroupCount> names;  // 22 bytes each
 };
 
 // A number field as the programs read it: StrToNumber of its text rounded to a 16-bit integer;

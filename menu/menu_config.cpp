@@ -22,7 +22,7 @@ MenuConfig ReadMenuConfig(Runtime& rt) {
   }
   {
     config::ConfigReader file(rt);
-    for (int g = 1; g <= kGroups; ++g) {
+    for (int g = 1; g <= config::kGroupCount; ++g) {
       auto& titles = c.titles[g - 1];
       config::GroupTitleRecord first =
           config::ParseGroupTitleRecord(file.Read(config::GroupTitleRecordNumber(g, 0)));
@@ -47,13 +47,13 @@ MenuConfig ReadMenuConfig(Runtime& rt) {
   }
   {
     config::ConfigReader file(rt);
-    for (int g = 1; g <= kGroups; ++g) {
+    for (int g = 1; g <= config::kGroupCount; ++g) {
       config::GroupFileRecord r =
           config::ParseGroupFileRecord(file.Read(config::GroupFileRecordNumber(g)));
       for (int k = 0; k < config::kSlotsPerGroup; ++k) c.files[g - 1][k] = r.files[k];
     }
   }
-  for (int g = 0; g < kGroups; ++g) {
+  for (int g = 0; g < config::kGroupCount; ++g) {
     c.titles[g][kEntries - 1] = EndEntryTitle();
     c.files[g][kEntries - 1] = kEndFileMarker;
   }

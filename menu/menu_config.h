@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "config/records.h"
 #include "platform/runtime.h"
 
 namespace sirvel::menu {
 
-constexpr int kGroups = 6;
-constexpr int kEntries = 11;  // ten slots, then the End entry
+constexpr int kEntries = config::kSlotsPerGroup + 1;  // the slots, then the End entry
 constexpr int kEndItem = 10;  // the selected item that is the End entry (row 11)
 inline constexpr char kEndFileMarker[] = "END";
 
@@ -20,9 +20,9 @@ struct MenuConfig {
   Text version_tag;                  // 20 bytes as read
   std::array<int16_t, 8> colours{};  // MenuColour 1 to 8, each 0 to 63
   // [group 0-5][entry 0-10]: titles of 39 bytes and file fields of 10 bytes as read.
-  std::array<std::array<Text, kEntries>, kGroups> titles;
-  std::array<std::array<Text, kEntries>, kGroups> files;
-  std::array<Text, kGroups> group_names;  // 22 bytes each
+  std::array<std::array<Text, kEntries>, config::kGroupCount> titles;
+  std::array<std::array<Text, kEntries>, config::kGroupCount> files;
+  std::array<Text, config::kGroupCount> group_names;  // 22 bytes each
 };
 
 // Reads records 1, 4 to 21, 33 and 22 to 27, in four opens of the file, each closed before the

@@ -10,10 +10,10 @@ namespace sirvel::menu {
 namespace {
 
 int NextGroup(int g) {
-  return g == kGroups ? 1 : g + 1;
+  return g == config::kGroupCount ? 1 : g + 1;
 }
 int PreviousGroup(int g) {
-  return g == 1 ? kGroups : g - 1;
+  return g == 1 ? config::kGroupCount : g - 1;
 }
 
 }  // namespace

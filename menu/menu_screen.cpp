@@ -51,7 +51,7 @@ void MenuProgram::MenuDrawFrame() {
 }
 
 void MenuProgram::MenuDrawList() {
-  for (int b = 1; b <= kGroups; ++b) DrawGroupButton(b);
+  for (int b = 1; b <= config::kGroupCount; ++b) DrawGroupButton(b);
   for (int r = 1; r <= kEntries; ++r) {
     if (r == item_ + 1) {
       DrawRowSelected(r);

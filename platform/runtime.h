@@ -122,7 +122,7 @@ class Runtime : public PrintChannel {
   // ---- Errors ----
   using ErrorHandler = std::function<void(int number)>;
   void SetErrorHandler(ErrorHandler handler);
-  bool HasErrorHandler() const { return static_cast<bool>(handler_); }
+  // The number of the error being handled, for a handler to read (0 before any).
   int ErrorCode() const { return error_code_; }
   // Runs one statement. A run-time error inside it goes to the handler, and the program goes on
   // after the statement (a value it was computing is not stored); without a handler the error

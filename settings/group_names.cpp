@@ -31,7 +31,7 @@ void GroupNamesScreen::Run() {
     const config::GroupNameRecord r =
         config::ParseGroupNameRecord(file.Read(config::kGroupNameRecordNumber));
     // Shown and edited as they can be drawn; a save writes what the screen showed.
-    for (int g = 0; g < kGroups; ++g) names_[g] = config::DrawableText(r.names[g]);
+    for (int g = 0; g < config::kGroupCount; ++g) names_[g] = config::DrawableText(r.names[g]);
   }
   Draw();
   for (;;) {
@@ -42,9 +42,9 @@ void GroupNamesScreen::Run() {
     if (k == keys::kDown || k == keys::kUp) {
       DrawFrame(current_, 1);
       if (k == keys::kDown) {
-        current_ = current_ == kGroups - 1 ? 0 : current_ + 1;
+        current_ = current_ == config::kGroupCount - 1 ? 0 : current_ + 1;
       } else {
-        current_ = current_ == 0 ? kGroups - 1 : current_ - 1;
+        current_ = current_ == 0 ? config::kGroupCount - 1 : current_ - 1;
       }
       DrawFrame(current_, 3);
     } else if (k == keys::kSpace) {
@@ -67,13 +67,13 @@ void GroupNamesScreen::Draw() {
   rt.SetTextWindow(1, 24);
   DrawTitleBar(rt, 12, 13, SJ("  　グ ル ー プ 名 設 定     "));
   PrintVersionAfterTitle(rt);
-  for (int g = 0; g < kGroups; ++g) DrawFrame(g, 1);
+  for (int g = 0; g < config::kGroupCount; ++g) DrawFrame(g, 1);
   // The panel's fill stops at the frames, so the name fields stay dark inside.
   rt.DrawMacro("BM64,68C1R500D236L500U236BF3P1,1");
-  static const std::array<Text, kGroups> captions = {SJ("  Ａグループ  "), SJ("  Ｂグループ  "),
-                                                     SJ("  Ｃグループ  "), SJ("  Ｄグループ  "),
-                                                     SJ("  Ｅグループ  "), SJ("  Ｆグループ  ")};
-  for (int g = 0; g < kGroups; ++g) {
+  static const std::array<Text, config::kGroupCount> captions = {
+      SJ("  Ａグループ  "), SJ("  Ｂグループ  "), SJ("  Ｃグループ  "),
+      SJ("  Ｄグループ  "), SJ("  Ｅグループ  "), SJ("  Ｆグループ  ")};
+  for (int g = 0; g < config::kGroupCount; ++g) {
     kit_.graph.GraphPrint(155, 96 + 32 * g, captions[g], 3, 4);
     PrintAt(rt, NameRow(g), kNameCol, 7, names_[g]);
   }

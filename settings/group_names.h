@@ -21,7 +21,7 @@ class GroupNamesScreen {
   void Save();
 
   SettingsKit& kit_;
-  std::array<Text, kGroups> names_;
+  std::array<Text, config::kGroupCount> names_;
   int current_ = 0;
 };
 

@@ -8,7 +8,7 @@ namespace sirvel::settings {
 namespace {
 
 const Text& DuplicateMessage(int group) {
-  static const std::array<Text, kGroups> messages = {
+  static const std::array<Text, config::kGroupCount> messages = {
       SJ("Ａｸﾞﾙｰﾌﾟに重複番号があります。"), SJ("Ｂｸﾞﾙｰﾌﾟに重複番号があります。"),
       SJ("Ｃｸﾞﾙｰﾌﾟに重複番号があります。"), SJ("Ｄｸﾞﾙｰﾌﾟに重複番号があります。"),
       SJ("Ｅｸﾞﾙｰﾌﾟに重複番号があります。"), SJ("Ｆｸﾞﾙｰﾌﾟに重複番号があります。")};
@@ -40,7 +40,7 @@ Text AssignEntries(const std::array<Text, kAssignmentCapacity + 1>& column, int 
 int FindDuplicateNumber(const ProgramAssignment& assignment, int programs) {
   for (int p = 1; p <= programs; ++p) {
     for (int q = p + 1; q <= programs + 1; ++q) {
-      for (int g = 1; g <= kGroups; ++g) {
+      for (int g = 1; g <= config::kGroupCount; ++g) {
         const Text entry = PositionEntry(assignment, programs, p, g);
         if (!entry.empty() && entry == PositionEntry(assignment, programs, q, g)) return g;
       }
@@ -51,13 +51,13 @@ int FindDuplicateNumber(const ProgramAssignment& assignment, int programs) {
 
 GroupSlotLists BuildGroupSlotLists(const ProgramAssignment& assignment, int programs) {
   GroupSlotLists lists;
-  std::array<int, kGroups> filled{};
-  for (int k = 1; k <= 10; ++k) {
+  std::array<int, config::kGroupCount> filled{};
+  for (int k = 1; k <= config::kSlotsPerGroup; ++k) {
     for (int p = 1; p <= programs; ++p) {
-      for (int g = 1; g <= kGroups; ++g) {
+      for (int g = 1; g <= config::kGroupCount; ++g) {
         const Text entry = PositionEntry(assignment, programs, p, g);
         // Without duplicates a group never holds more than ten programs.
-        if (SlotOfNumber(entry) != k || filled[g - 1] == 10) continue;
+        if (SlotOfNumber(entry) != k || filled[g - 1] == config::kSlotsPerGroup) continue;
         GroupSlot& slot = lists[g - 1][filled[g - 1]++];
         slot.file = CatalogueProgram(p).file;
         slot.title = CatalogueProgram(p).title;
@@ -85,7 +85,7 @@ bool SaveProgramGroups(SettingsKit& kit, const ProgramAssignment& assignment,
   const GroupSlotLists lists = BuildGroupSlotLists(assignment, programs);
   {
     config::ConfigWriter file(rt);
-    for (int g = 1; g <= kGroups; ++g) {
+    for (int g = 1; g <= config::kGroupCount; ++g) {
       const auto& slots = lists[g - 1];
       for (int part = 0; part < 3; ++part) {
         config::GroupTitleRecord r;
@@ -104,11 +104,11 @@ bool SaveProgramGroups(SettingsKit& kit, const ProgramAssignment& assignment,
   }
   {
     config::ConfigWriter file(rt);
-    for (int g = 1; g <= kGroups; ++g) {
+    for (int g = 1; g <= config::kGroupCount; ++g) {
       config::GroupFileRecord r;
       r.key = "PRF1";
       r.record_number = static_cast<int16_t>(config::GroupFileRecordNumber(g));
-      for (int k = 0; k < 10; ++k) r.files[k] = lists[g - 1][k].file;
+      for (int k = 0; k < config::kSlotsPerGroup; ++k) r.files[k] = lists[g - 1][k].file;
       file.Write(r.record_number, config::Image(r));
     }
   }

@@ -13,7 +13,8 @@ struct GroupSlot {
   Text title;  // the program's title, or the empty-slot title
   bool used = false;
 };
-using GroupSlotLists = std::array<std::array<GroupSlot, 10>, kGroups>;
+using GroupSlotLists =
+    std::array<std::array<GroupSlot, config::kSlotsPerGroup>, config::kGroupCount>;
 
 // The first group (1 to 6) in which two of programs 1 to `programs` share a number, 0 when
 // there is none. The first found is the lowest program, then the lowest second program.

@@ -48,7 +48,7 @@ int CountIndexOfProgram(const ProgramAssignment& assignment, int p) {
 
 int GroupOfProgram(const ProgramAssignment& assignment, int p) {
   const int index = CountIndexOfProgram(assignment, p);
-  return index >= 0 && index < kGroups ? index + 1 : 0;
+  return index >= 0 && index < config::kGroupCount ? index + 1 : 0;
 }
 
 GroupCounts CountsOfAssignment(const ProgramAssignment& assignment, int16_t total) {
@@ -60,8 +60,8 @@ GroupCounts CountsOfAssignment(const ProgramAssignment& assignment, int16_t tota
   return counts;
 }
 
-const std::array<Text, kGroups>& DefaultGroupNames() {
-  static const std::array<Text, kGroups> names = {
+const std::array<Text, config::kGroupCount>& DefaultGroupNames() {
+  static const std::array<Text, config::kGroupCount> names = {
       SJ("ﾛｰﾝ1（元利、元金均等）"), SJ("ﾛｰﾝ2（アドオン返済）  "), SJ("利息、年金、株投資    "),
       SJ("ファイル未登録        "), SJ("ファイル未登録        "), SJ("ファイル未登録        ")};
   return names;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "config/records.h"
 #include "config/suite_catalogue.h"
 #include "platform/text/sjis.h"
 
@@ -13,7 +14,6 @@ namespace sirvel::settings {
 constexpr int kCatalogueSize = config::kCalculatorCount;
 // The assignment tables have room for 30 programs; the catalogue fills the first 21.
 constexpr int kAssignmentCapacity = 30;
-constexpr int kGroups = 6;  // A to F
 
 struct CatalogueEntry {
   Text title;  // 39 bytes, blank-padded
@@ -31,9 +31,9 @@ struct ProgramAssignment {
 };
 
 // Programs in groups A to F, in "Z", and the total: indexes 0 to 7.
-using GroupCounts = std::array<int16_t, 8>;
-constexpr int kNoGroupCount = 6;
-constexpr int kTotalCount = 7;
+using GroupCounts = decltype(config::GroupCountRecord::counts);
+constexpr int kNoGroupCount = config::kGroupCount;
+constexpr int kTotalCount = config::kGroupCount + 1;
 
 ProgramAssignment DefaultAssignment();
 GroupCounts DefaultCounts();
@@ -54,6 +54,6 @@ int GroupOfProgram(const ProgramAssignment& assignment, int p);
 GroupCounts CountsOfAssignment(const ProgramAssignment& assignment, int16_t total);
 
 // The six built-in group names, 22 bytes each.
-const std::array<Text, kGroups>& DefaultGroupNames();
+const std::array<Text, config::kGroupCount>& DefaultGroupNames();
 
 }  // namespace sirvel::settings

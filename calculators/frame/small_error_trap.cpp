@@ -3,12 +3,13 @@
 namespace sirvel::frame {
 
 void SmallErrorTrap::Install(Runtime& rt) {
-  rt.SetErrorHandler([this](int number) { RecordErrorAndResume(number); });
+  rt_ = &rt;
+  rt.SetErrorHandler([this](int) { RecordErrorAndResume(); });
 }
 
-void SmallErrorTrap::RecordErrorAndResume(int number) {
+void SmallErrorTrap::RecordErrorAndResume() {
   // Later errors overwrite earlier ones; nothing is shown.
-  last_error_number_ = static_cast<float>(number);
+  last_error_number_ = static_cast<float>(rt_->ErrorCode());
 }
 
 }  // namespace sirvel::frame

@@ -10,8 +10,9 @@ class SmallErrorTrap {
   // Installs RecordErrorAndResume as the handler of every run-time error of the run.
   void Install(Runtime& rt);
 
-  // RecordErrorAndResume: keeps the error's number; the statement that failed is left behind.
-  void RecordErrorAndResume(int number);
+  // RecordErrorAndResume: keeps the number of the error being handled (the run time's
+  // ErrorCode); the statement that failed is left behind.
+  void RecordErrorAndResume();
 
   // LastErrorNumber, a single-precision number: 0 until an error is recorded.
   float last_error_number() const { return last_error_number_; }
@@ -21,6 +22,7 @@ class SmallErrorTrap {
   void ClearAfterOverflowRefusal() { last_error_number_ = 0; }
 
  private:
+  Runtime* rt_ = nullptr;  // the run time the trap is installed in
   float last_error_number_ = 0;
 };
 

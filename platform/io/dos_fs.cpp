@@ -52,7 +52,8 @@ bool PatternPart(std::string_view part, char* out, size_t width) {
 }
 
 std::optional<FcbName> ParsePattern(std::string pattern) {
-  // Trailing blanks do not prevent a match: the menu passes its blank-padded name fields.
+  // Trailing blanks do not prevent a match: a name taken from a fixed-width, blank-padded field
+  // of a record matches the file it names.
   while (!pattern.empty() && pattern.back() == ' ') pattern.pop_back();
   // Only the current directory is searched: a drive or a path names somewhere else.
   if (pattern.find_first_of(":/\\") != std::string::npos) return std::nullopt;

@@ -52,7 +52,7 @@ TEST_F(MenuConfigTest, AFullFileFillsEverySlotOfEveryGroup) {
   EXPECT_EQ(c.files[1][2], "SV123.EXE ");
   EXPECT_EQ(c.files[1][3], Text(10, ' '));
   EXPECT_EQ(c.group_names[2], SJ("利息、年金、株投資    "));
-  for (int g = 0; g < kGroups; ++g) {
+  for (int g = 0; g < config::kGroupCount; ++g) {
     EXPECT_EQ(c.titles[g][10], EndEntryTitle());
     EXPECT_EQ(c.files[g][10], "END");
   }
@@ -64,7 +64,7 @@ TEST_F(MenuConfigTest, RecordOneAloneGivesBlankGroups) {
   tests::PlaceDefaultMenuColours(f);
   MenuConfig c = Read(f.bytes());
   EXPECT_EQ(c.colours[0], 24);
-  for (int g = 0; g < kGroups; ++g) {
+  for (int g = 0; g < config::kGroupCount; ++g) {
     EXPECT_EQ(c.group_names[g], Text(22, ' '));
     for (int k = 0; k < 10; ++k) {
       EXPECT_EQ(c.titles[g][k], Text(39, ' '));
