@@ -18,7 +18,8 @@ ConfigWriter::ConfigWriter(Runtime& rt) : rt_(rt) {
   rt_.OpenFile(kFileName, kFileNumber, kRecordLength, FileAccess::kReadWrite);
 }
 
-ConfigWriter::~ConfigWriter() {
+ConfigWriter::~ConfigWriter() noexcept(false) {
+  // The run time tells the close the program reached from one on the way out of an error.
   rt_.CloseFile(kFileNumber);
 }
 

@@ -8,6 +8,10 @@
 // A reader opens the file for reading only, so that a read-only SIRVEL.CFG still lets every
 // program start and run; only a save needs to write, and a save of a read-only file stops with
 // the platform's message for error 75, leaving the file as it was.
+//
+// One writer is one save: its records reach the file together when it closes, or none of them
+// does. A save that fails on the way (a full disk: error 57) stops with the platform's message
+// and leaves the file byte for byte as it was.
 #include "config/records.h"
 #include "platform/runtime.h"
 
@@ -31,9 +35,12 @@ class ConfigReader {
 
 class ConfigWriter {
  public:
-  // Opens the file for writing (creating it empty when missing, as the run time does).
+  // Opens the file for writing; a missing file is created, empty if nothing is written.
   explicit ConfigWriter(Runtime& rt);
-  ~ConfigWriter();
+  // Closes the file, which saves what was written: a failed save raises its error here, as
+  // the close statement would. Left by an error instead, the writer saves nothing and raises
+  // nothing, so the error on its way out stays the one the program stops with.
+  ~ConfigWriter() noexcept(false);
   ConfigWriter(const ConfigWriter&) = delete;
   ConfigWriter& operator=(const ConfigWriter&) = delete;
 

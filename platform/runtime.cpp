@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "platform/pc98/bios.h"
 #include "platform/screen/screen_image.h"
@@ -74,9 +75,19 @@ class Runtime::PrinterChannel : public PrintChannel {
 Runtime::Runtime(Machine& machine, std::string program_file)
     : machine_(machine),
       program_file_(std::move(program_file)),
-      printer_channel_(std::make_unique<PrinterChannel>(machine)) {}
+      printer_channel_(std::make_unique<PrinterChannel>(machine)),
+      exceptions_at_start_(std::uncaught_exceptions()) {}
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+  // A program that ends by returning ends as EndProgram does, its written files committed;
+  // with no program left to stop, a failed commit only leaves the file as it was. Torn down by
+  // an error instead, the run time discards what its files hold.
+  if (std::uncaught_exceptions() > exceptions_at_start_) return;
+  try {
+    CloseAllFiles();
+  } catch (const RuntimeError&) {
+  }
+}
 
 // ---- Screen ----
 
@@ -249,6 +260,7 @@ void Runtime::OpenFile(const Text& name, int number, int record_length, FileAcce
     const std::string path = dos.Resolve(bare).value_or(dos.PathFor(bare));
     entry.file = std::make_unique<RecordFile>(path, record_length, access);
   }
+  entry.exceptions_at_open = std::uncaught_exceptions();
   files_[number] = std::move(entry);
 }
 
@@ -272,7 +284,27 @@ void Runtime::PutRecord(int number, int record, const Text& image) {
 }
 
 void Runtime::CloseFile(int number) {
-  files_.erase(number);
+  auto it = files_.find(number);
+  if (it == files_.end()) return;
+  // The number is free again whatever the commit does.
+  OpenEntry entry = std::move(it->second);
+  files_.erase(it);
+  // Closed on the way out of an error (the stack unwinding past the statements that wrote),
+  // the file keeps its old contents: only a close that the program reaches saves.
+  if (entry.file && std::uncaught_exceptions() <= entry.exceptions_at_open) entry.file->Commit();
+}
+
+void Runtime::CloseAllFiles() {
+  // Every file is closed, also when the commit of one fails; the first failure is raised.
+  std::optional<RuntimeError> failure;
+  while (!files_.empty()) {
+    try {
+      CloseFile(files_.begin()->first);
+    } catch (const RuntimeError& e) {
+      if (!failure) failure = e;
+    }
+  }
+  if (failure) throw *failure;
 }
 
 int Runtime::NextFileNumber() const {
@@ -294,7 +326,9 @@ void Runtime::ChainProgram(const Text& file) {
   const std::string bare = TrimmedUpper(file);
   // Only a plain program file of the current directory is ever started.
   if (!IsPlainDosName(bare) || !machine_.dos().Resolve(bare)) RaiseError(kErrFileNotFound);
-  files_.clear();
+  // As DOS would flush them when the program ends: what the files hold is saved first, and a
+  // failed save is this statement's error.
+  CloseAllFiles();
   throw ChainRequest{bare};
 }
 
@@ -317,6 +351,7 @@ void Runtime::RunShellCommand(const Text& command) {
 }
 
 void Runtime::EndProgram() {
+  CloseAllFiles();  // saved as a chain saves them
   throw EndRequest{};
 }
 

@@ -101,13 +101,19 @@ class Runtime : public PrintChannel {
   // Opens the file by its bare name in the current directory for random access; a missing
   // file is created. A device name opens the device. Opened for reading only, the file must
   // be there, a read-only file can be read, and PutRecord is refused (see FileAccess).
+  //
+  // The records put between an open and its close reach the file together, at the close
+  // (GetRecord sees them before): a save happens whole or not at all (see RecordFile). A
+  // failed save is the close's error, and the file stays as it was. A close on the way out of
+  // an error (an exception unwinding past the open), and an error stop that tears the run time
+  // down, save nothing. ChainProgram, EndProgram and a program's return save every open file.
   void OpenFile(const Text& name, int number, int record_length = 256,
                 FileAccess access = FileAccess::kReadWrite);
   // Is `name` a plain file of the current directory (no path, no wildcard)?
   bool FileExists(const Text& name) const;
   Text GetRecord(int number, int record);
   void PutRecord(int number, int record, const Text& image);
-  void CloseFile(int number);
+  void CloseFile(int number);  // saves, or raises the save's error (57, 75)
   int NextFileNumber() const;
   // The control data of the device opened under `number` (error 5 for a file).
   std::vector<uint8_t> DeviceIoctlRead(int number);
@@ -149,8 +155,13 @@ class Runtime : public PrintChannel {
   struct OpenEntry {
     std::unique_ptr<RecordFile> file;
     const DosFileSystem::Device* device = nullptr;
+    int exceptions_at_open = 0;  // more in flight at the close: it is on the way out of one
   };
   std::map<int, OpenEntry> files_;
+  int exceptions_at_start_;  // exceptions in flight when the run time was made
+
+  // Closes every open file in the order of their numbers.
+  void CloseAllFiles();
 };
 
 }  // namespace sirvel

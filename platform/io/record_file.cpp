@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/errors.h"
+#include "platform/io/file_replacement.h"
 
 namespace sirvel {
 
@@ -20,39 +21,23 @@ constexpr int kErrBadRecordNumber = 63;
 // Closes the descriptor on every path out, errors included.
 class HostFile {
  public:
-  HostFile(const std::string& path, int flags) : fd_(::open(path.c_str(), flags, 0666)) {
+  HostFile(const std::string& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC)) {
     if (fd_ < 0) throw RuntimeError(kErrPathFileAccess);
   }
   ~HostFile() { ::close(fd_); }
   HostFile(const HostFile&) = delete;
   HostFile& operator=(const HostFile&) = delete;
 
-  off_t Size() const {
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) throw RuntimeError(kErrDeviceIo);
-    return st.st_size;
-  }
-
-  // Reads up to `n` bytes at `offset`; fewer when the file ends first.
-  size_t ReadAt(off_t offset, char* out, size_t n) const {
-    size_t done = 0;
-    while (done < n) {
-      ssize_t got = ::pread(fd_, out + done, n - done, offset + static_cast<off_t>(done));
+  // Every byte of the file, as it stands.
+  Text ReadAll() const {
+    Text bytes;
+    char buffer[8192];
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer, sizeof buffer);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) throw RuntimeError(kErrDeviceIo);
-      if (got == 0) break;
-      done += static_cast<size_t>(got);
-    }
-    return done;
-  }
-
-  void WriteAt(off_t offset, const char* data, size_t n) {
-    size_t done = 0;
-    while (done < n) {
-      ssize_t put = ::pwrite(fd_, data + done, n - done, offset + static_cast<off_t>(done));
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) throw RuntimeError(kErrDeviceIo);
-      done += static_cast<size_t>(put);
+      if (got == 0) return bytes;
+      bytes.append(buffer, static_cast<size_t>(got));
     }
   }
 
@@ -60,25 +45,14 @@ class HostFile {
   int fd_;
 };
 
-off_t RecordOffset(int n, int length) {
+size_t RecordOffset(int n, int length) {
   if (n < 1) throw RuntimeError(kErrBadRecordNumber);
-  return static_cast<off_t>(n - 1) * length;
+  return static_cast<size_t>(n - 1) * static_cast<size_t>(length);
 }
 
-// No write bit at all: the DOS read-only attribute. A missing file is not read-only; whether
-// it can be created is the host's to say.
-bool HasReadOnlyAttribute(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return false;
+// No write bit at all: the DOS read-only attribute.
+bool HasReadOnlyAttribute(const struct stat& st) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-// Opened for writing, creating the file when missing. A read-only file is refused before the
-// host is asked, since the host lets a superuser write it anyway; one the host will not let
-// this user write fails in the open itself.
-HostFile OpenForWriting(const std::string& path) {
-  if (HasReadOnlyAttribute(path)) throw RuntimeError(kErrPathFileAccess);
-  return HostFile(path, O_RDWR | O_CREAT);
 }
 
 }  // namespace
@@ -86,46 +60,62 @@ HostFile OpenForWriting(const std::string& path) {
 RecordFile::RecordFile(std::string path, int record_length, FileAccess access)
     : path_(std::move(path)), length_(record_length), access_(access) {
   if (length_ < 1) throw RuntimeError(kErrIllegalCall);
+  struct stat st;
   if (access_ == FileAccess::kRead) {
     // Reading creates nothing: a missing file is an error of its own.
-    struct stat st;
     if (::stat(path_.c_str(), &st) != 0 && errno == ENOENT) throw RuntimeError(kErrFileNotFound);
-    HostFile open_for_reading(path_, O_RDONLY);
-  } else {
-    HostFile create = OpenForWriting(path_);
+    bytes_ = HostFile(path_, O_RDONLY).ReadAll();
+    return;
   }
+  path_ = FollowLinks(path_);
+  if (::stat(path_.c_str(), &st) == 0) {
+    // A read-only file is refused before the host is asked, since the host lets a superuser
+    // write it anyway; one the host will not let this user write fails in the open itself,
+    // though a rename in a writable directory would replace it.
+    if (HasReadOnlyAttribute(st)) throw RuntimeError(kErrPathFileAccess);
+    bytes_ = HostFile(path_, O_RDWR).ReadAll();
+    mode_ = st.st_mode & 07777;
+  } else {
+    uncommitted_ = true;  // the file comes into being at the commit, empty if nothing is put
+  }
+  // The new contents are made beside the file: refused now, before anything is written, where
+  // that cannot be done.
+  if (!DirectoryOfIsWritable(path_)) throw RuntimeError(kErrPathFileAccess);
 }
 
 Text RecordFile::Get(int n) const {
-  off_t offset = RecordOffset(n, length_);
+  const size_t offset = RecordOffset(n, length_);
   // Whatever lies behind the end of the file was never written and reads as blanks; bytes
   // that are in the file read exactly as they stand.
   Text image(static_cast<size_t>(length_), ' ');
-  HostFile file(path_, O_RDONLY);
-  file.ReadAt(offset, image.data(), image.size());
+  if (offset < bytes_.size()) {
+    const size_t n_bytes = std::min(image.size(), bytes_.size() - offset);
+    image.replace(0, n_bytes, bytes_, offset, n_bytes);
+  }
   return image;
 }
 
 void RecordFile::Put(int n, const Text& image) {
-  off_t offset = RecordOffset(n, length_);
-  Text record = FieldSetLeft(image, length_);
+  const size_t offset = RecordOffset(n, length_);
+  const Text record = FieldSetLeft(image, length_);
   if (access_ == FileAccess::kRead) throw RuntimeError(kErrPathFileAccess);
-  HostFile file = OpenForWriting(path_);
-  off_t size = file.Size();
-  if (size < offset) {
-    // The records skipped over come into being now: fill them with blanks so that the hole
-    // reads as never-written records, not as zero bytes.
-    Text gap(static_cast<size_t>(offset - size), ' ');
-    file.WriteAt(size, gap.data(), gap.size());
-  }
-  file.WriteAt(offset, record.data(), record.size());
+  // The records skipped over come into being now: filled with blanks, the hole reads as
+  // never-written records, not as zero bytes.
+  if (bytes_.size() < offset + record.size()) bytes_.resize(offset + record.size(), ' ');
+  bytes_.replace(offset, record.size(), record);
+  uncommitted_ = true;
+}
+
+void RecordFile::Commit() {
+  if (access_ == FileAccess::kRead || !uncommitted_) return;
+  ReplaceFile(path_, bytes_, mode_);
+  uncommitted_ = false;
 }
 
 int RecordFile::RecordCount() const {
-  HostFile file(path_, O_RDONLY);
-  off_t size = file.Size();
   // A short last record still counts: it reads blank-filled.
-  return static_cast<int>((size + length_ - 1) / length_);
+  return static_cast<int>((bytes_.size() + static_cast<size_t>(length_) - 1) /
+                          static_cast<size_t>(length_));
 }
 
 std::vector<Text> Fields(const Text& image, const std::vector<int>& widths) {

@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
+#include <optional>
 
 #include "config/suite_catalogue.h"
 #include "platform/machine/machine.h"
 #include "platform/runtime.h"
+#include "tests/support/in_child.h"
 #include "tests/support/sample_config.h"
 #include "tests/support/temp_dir.h"
 
@@ -169,6 +172,63 @@ TEST_F(ConfigFileTest, TheSettingsDefaultsMakeTheFullFileByteForByte) {
   for (int n = 1; n <= 33; ++n) {
     EXPECT_EQ(got.substr(256 * (n - 1), 256), expected.substr(256 * (n - 1), 256))
         << "record " << n;
+  }
+}
+
+// The whole file of 33 records written in one save, `tag` in front of each record's number.
+void WriteWholeFile(Runtime& rt, const std::string& tag) {
+  ConfigWriter f(rt);
+  for (int n = 1; n <= 33; ++n) f.Write(n, tag + std::to_string(n));
+}
+
+TEST_F(ConfigFileTest, ASaveFailingPartWayStopsAtTheCloseAndLeavesTheFileAsItWas) {
+  const std::optional<std::string> olds[] = {tests::DefaultConfigFile(), std::nullopt};
+  for (const std::optional<std::string>& old : olds) {
+    SCOPED_TRACE(old ? "over the full file" : "into a new file");
+    std::filesystem::remove(dir_.File("SIRVEL.CFG"));
+    if (old) dir_.Touch("SIRVEL.CFG", *old);
+    const int error = tests::InChild([&] {
+      if (!tests::LimitFileSize(4096)) return 254;  // the disk fills half-way through
+      try {
+        WriteWholeFile(rt_, "NEW");
+      } catch (const RuntimeError& e) {
+        // The file is closed all the same: file number 1 is free again.
+        return rt_.NextFileNumber() == 1 ? e.number() : 253;
+      }
+      return 0;
+    });
+    EXPECT_EQ(error, 57);  // device I/O error, as the close raises it
+    if (old) {
+      EXPECT_EQ(FileBytes(), *old);
+    } else {
+      EXPECT_FALSE(FileThere());
+    }
+    // No part of the new file is left beside it either.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
+                            std::filesystem::directory_iterator()),
+              old ? 1 : 0);
+  }
+}
+
+TEST_F(ConfigFileTest, AWriterLeftByAnErrorSavesNothingAndTheErrorStaysItsOwn) {
+  const std::optional<std::string> olds[] = {tests::DefaultConfigFile(), std::nullopt};
+  for (const std::optional<std::string>& old : olds) {
+    SCOPED_TRACE(old ? "over the full file" : "into a new file");
+    std::filesystem::remove(dir_.File("SIRVEL.CFG"));
+    if (old) dir_.Touch("SIRVEL.CFG", *old);
+    try {
+      ConfigWriter f(rt_);
+      f.Write(2, "SC");
+      RaiseError(kErrOverflow);
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), kErrOverflow);
+    }
+    EXPECT_EQ(rt_.NextFileNumber(), 1);
+    if (old) {
+      EXPECT_EQ(FileBytes(), *old);
+    } else {
+      EXPECT_FALSE(FileThere());
+    }
   }
 }
 

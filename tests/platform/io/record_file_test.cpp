@@ -15,15 +15,19 @@ using tests::TempDir;
 
 const Text kBlankRecord(256, ' ');
 
-TEST(RecordFile, MissingFileIsCreatedEmptyAndReadsBlank) {
+TEST(RecordFile, MissingFileIsCreatedEmptyAtTheCommitAndReadsBlank) {
   TempDir dir;
   RecordFile file(dir.File("SIRVEL.CFG"), 256);
-  EXPECT_TRUE(std::filesystem::exists(dir.File("SIRVEL.CFG")));
-  EXPECT_EQ(dir.Read("SIRVEL.CFG"), "");
   EXPECT_EQ(file.RecordCount(), 0);
   EXPECT_EQ(file.Get(1), kBlankRecord);
   EXPECT_EQ(file.Get(33), kBlankRecord);
+  // Until the open is committed there is no file: a save that fails leaves none behind.
+  EXPECT_FALSE(std::filesystem::exists(dir.File("SIRVEL.CFG")));
+  file.Commit();
+  EXPECT_TRUE(std::filesystem::exists(dir.File("SIRVEL.CFG")));
+  EXPECT_EQ(dir.Read("SIRVEL.CFG"), "");
   // Reading creates nothing.
+  EXPECT_EQ(file.Get(1), kBlankRecord);
   EXPECT_EQ(dir.Read("SIRVEL.CFG"), "");
 }
 
@@ -32,6 +36,7 @@ TEST(RecordFile, WritingBehindTheEndFillsTheGapWithBlankRecords) {
   RecordFile file(dir.File("SIRVEL.CFG"), 256);
   Text names = FieldSetLeft("Gna", 256);
   file.Put(33, names);
+  file.Commit();
 
   std::string bytes = dir.Read("SIRVEL.CFG");
   ASSERT_EQ(bytes.size(), 33u * 256u);
@@ -55,6 +60,7 @@ TEST(RecordFile, OverwriteKeepsTheOtherRecordsByteForByte) {
     file.Put(2, r2);
     file.Put(3, r3);
     file.Put(2, "OU");
+    file.Commit();
   }
   std::string bytes = dir.Read("SIRVEL.CFG");
   ASSERT_EQ(bytes.size(), 3u * 256u);
@@ -81,6 +87,7 @@ TEST(RecordFile, ExistingBytesReadAsTheyStandAndOnlyTheMissingTailIsBlank) {
 
   // Growing the file past the short record keeps its bytes and blank-fills behind them.
   file.Put(4, "END");
+  file.Commit();
   std::string bytes = dir.Read("OLD.DAT");
   ASSERT_EQ(bytes.size(), 4u * 256u);
   EXPECT_EQ(bytes.substr(0, 259), stored);
@@ -95,6 +102,7 @@ TEST(RecordFile, ImageIsCutOrBlankFilledToTheRecordLength) {
   RecordFile file(dir.File("R.DAT"), 4);
   file.Put(1, "ABCDEFG");
   file.Put(2, "X");
+  file.Commit();
   EXPECT_EQ(dir.Read("R.DAT"), "ABCDX   ");
   EXPECT_EQ(file.RecordLength(), 4);
 }
