@@ -18,11 +18,13 @@ namespace sirvel::config {
 inline constexpr char kFileName[] = "SIRVEL.CFG";
 constexpr int kRecordLength = 256;
 constexpr int kFileNumber = 1;
-constexpr int kRecordCount = 33;
 
-// ---- The suite's groups ----
-constexpr int kGroupCount = 6;      // groups A to F
-constexpr int kSlotsPerGroup = 10;  // a group's menu slots, each a program or empty
+// ---- What the file has room for ----
+constexpr int kMenuColourCount = 8;   // MenuColour 1 to 8
+constexpr int kCalcColourCount = 12;  // attributes 1 to 11, then the figures' colour code
+constexpr int kExtProgramCount = 4;   // external programs, on f.1 to f.4
+constexpr int kGroupCount = 6;        // groups A to F
+constexpr int kSlotsPerGroup = 10;    // a group's menu slots, each a program or empty
 
 // ---- Record numbers ----
 constexpr int kMenuSettingsRecordNumber = 1;
@@ -61,7 +63,7 @@ inline constexpr char kEmptySlotTitle[] = "* * * * * * * * * * * * * * * * * * *
 // read.
 struct MenuSettingsRecord {
   Text version_tag;  // 20 bytes
-  std::array<int16_t, 8> colours{};
+  std::array<int16_t, kMenuColourCount> colours{};
   Text reserved;  // 11 bytes
 };
 
@@ -69,14 +71,14 @@ struct MenuSettingsRecord {
 // (0 to 13) of the figures.
 struct CalcColourRecord {
   Text key;  // 4 bytes
-  std::array<int16_t, 12> colours{};
+  std::array<int16_t, kCalcColourCount> colours{};
 };
 
 // Record 3, key "OU": the four external programs. A label of blanks means no program.
 struct ExtProgramRecord {
-  Text key;                      // 4 bytes
-  std::array<Text, 4> commands;  // ExtProgFile, 30 bytes each
-  std::array<Text, 4> labels;    // ExtProgName, 10 bytes each
+  Text key;                                     // 4 bytes
+  std::array<Text, kExtProgramCount> commands;  // ExtProgFile, 30 bytes each
+  std::array<Text, kExtProgramCount> labels;    // ExtProgName, 10 bytes each
 };
 
 // Records 4 to 21, keys "PR1", "PR2", "PR3": four program titles. Only a group's first record

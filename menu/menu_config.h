@@ -17,8 +17,8 @@ inline constexpr char kEndFileMarker[] = "END";
 const Text& EndEntryTitle();
 
 struct MenuConfig {
-  Text version_tag;                  // 20 bytes as read
-  std::array<int16_t, 8> colours{};  // MenuColour 1 to 8, each 0 to 63
+  Text version_tag;                                         // 20 bytes as read
+  std::array<int16_t, config::kMenuColourCount> colours{};  // MenuColour 1 to 8, each 0 to 63
   // [group 0-5][entry 0-10]: titles of 39 bytes and file fields of 10 bytes as read.
   std::array<std::array<Text, kEntries>, config::kGroupCount> titles;
   std::array<std::array<Text, kEntries>, config::kGroupCount> files;

@@ -12,16 +12,12 @@
 #include "platform/io/record_file.h"
 #include "platform/machine/machine.h"
 #include "platform/screen/draw_macro.h"
+#include "platform/screen/text_colours.h"
 #include "platform/text/numbers.h"
 #include "platform/text/sjis.h"
 #include "platform/text/text_ops.h"
 
 namespace sirvel {
-
-// Colour codes beyond the 16 attributes.
-constexpr int kColourPrompt = 19;
-constexpr int kColourError = 20;
-constexpr int kColourPrintPause = 22;
 
 enum class LineKind { kLine = 0, kOutline = 1, kFilled = 2 };
 

@@ -9,7 +9,8 @@ namespace sirvel::settings {
 
 namespace {
 
-constexpr std::array<int16_t, 12> kDefaultColours = {56, 19, 1, 42, 2, 63, 0, 24, 8, 17, 35, 7};
+constexpr std::array<int16_t, config::kCalcColourCount> kDefaultColours = {56, 19, 1, 42, 2,  63,
+                                                                           0,  24, 8, 17, 35, 7};
 constexpr int kHighestColour = config::kHighestColourValue;
 // Item 12 is a colour code of the text screen, not a palette colour.
 constexpr int kNumberTextItem = 12;

@@ -13,7 +13,8 @@ namespace sirvel::settings {
 
 namespace {
 
-constexpr std::array<int16_t, 8> kDefaultColours = {24, 56, 63, 0, 27, 7, 16, 40};
+constexpr std::array<int16_t, config::kMenuColourCount> kDefaultColours = {24, 56, 63, 0,
+                                                                           27, 7,  16, 40};
 constexpr int kHighestColour = config::kHighestColourValue;
 
 const Text& ItemLabel(int item) {

@@ -24,8 +24,6 @@ class SV122 : public frame::EqualPrincipalFrame {
  public:
   explicit SV122(Runtime& rt) : EqualPrincipalFrame(rt, frame::PeriodEntry::kYearsUpTo100) {}
 
-  double instalment_count() const { return count_; }
-
  protected:
   const char* Title() const override { return kTitle; }
 

@@ -17,6 +17,7 @@
 #include "calculators/frame/small_error_trap.h"
 #include "calculators/frame/small_keys.h"
 #include "calculators/frame/small_report_line.h"
+#include "config/records.h"
 #include "kit/graph.h"
 #include "kit/mouse.h"
 #include "platform/machine/program.h"
@@ -64,9 +65,10 @@ class StockYieldCalculator final : public Program, private StockScreen {
   kit::Graph graph_;
   frame::SmallKeys keys_;
   frame::SmallErrorTrap errors_;
-  std::array<int, 12> colours_{};  // CalcColour items 1 to 12; item 12 is normal text
-  std::array<Text, 4> labels_;     // ExtProgName 1 to 4, as read
-  std::array<Text, 4> commands_;   // ExtProgFile 1 to 4, as read
+  // CalcColour items 1 to 12; item 12 is normal text.
+  std::array<int, config::kCalcColourCount> colours_{};
+  std::array<Text, config::kExtProgramCount> labels_;    // ExtProgName 1 to 4, as read
+  std::array<Text, config::kExtProgramCount> commands_;  // ExtProgFile 1 to 4, as read
   TradeDateEntry dates_;
   TradeNumberFields numbers_;
   TradeDate purchase_;

@@ -47,8 +47,6 @@ class BonusCalcFrame : public LargeCalcFrame {
 
   Text ReadInputKey(int position, LegendCode code) override;
 
-  double entered_bonus() const { return bonus_; }
-
  protected:
   // ---- What each bonus calculator supplies beside the frame's ----
   // The results printout's first line, UTF-8.

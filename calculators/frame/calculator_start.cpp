@@ -11,21 +11,23 @@ constexpr int kFixedPalette[4][2] = {{12, 16}, {13, 14}, {14, 3}, {15, 21}};
 
 }  // namespace
 
-void ReadCalculatorSettings(Runtime& rt, std::array<int, 12>& colours, std::array<Text, 4>& labels,
-                            std::array<Text, 4>& commands) {
+void ReadCalculatorSettings(Runtime& rt, std::array<int, config::kCalcColourCount>& colours,
+                            std::array<Text, config::kExtProgramCount>& labels,
+                            std::array<Text, config::kExtProgramCount>& commands) {
   const config::CalculatorRecords records = config::ReadCalculatorRecords(rt);
   for (int i = 0; i < 12; ++i) colours[i] = records.colours.colours[i];
   labels = records.programs.labels;
   commands = records.programs.commands;
 }
 
-void SetCalculatorPalette(Runtime& rt, const std::array<int, 12>& colours) {
+void SetCalculatorPalette(Runtime& rt, const std::array<int, config::kCalcColourCount>& colours) {
   rt.SetPalette(0, 0);
   for (int a = 1; a <= 11; ++a) rt.SetPalette(a, colours[a - 1]);
   for (const auto& f : kFixedPalette) rt.SetPalette(f[0], f[1]);
 }
 
-void SetCalculatorPaletteTrapped(Runtime& rt, const std::array<int, 12>& colours) {
+void SetCalculatorPaletteTrapped(Runtime& rt,
+                                 const std::array<int, config::kCalcColourCount>& colours) {
   rt.Trap([&] { rt.SetPalette(0, 0); });
   for (int a = 1; a <= 11; ++a) rt.Trap([&] { rt.SetPalette(a, colours[a - 1]); });
   for (const auto& f : kFixedPalette) rt.Trap([&] { rt.SetPalette(f[0], f[1]); });

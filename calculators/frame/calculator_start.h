@@ -3,20 +3,23 @@
 // palette of its screens and draws the title bar.
 #include <array>
 
+#include "config/records.h"
 #include "platform/runtime.h"
 
 namespace sirvel::frame {
 
 // The colour items 1 to 12 and the external programs' labels and commands (ExtProgName and
 // ExtProgFile 1 to 4, as read). A missing SIRVEL.CFG reads as never-written records.
-void ReadCalculatorSettings(Runtime& rt, std::array<int, 12>& colours, std::array<Text, 4>& labels,
-                            std::array<Text, 4>& commands);
+void ReadCalculatorSettings(Runtime& rt, std::array<int, config::kCalcColourCount>& colours,
+                            std::array<Text, config::kExtProgramCount>& labels,
+                            std::array<Text, config::kExtProgramCount>& commands);
 
 // Attribute 0 black, 1 to 11 the colour items 1 to 11, 12 to 15 the title bar's and the
 // frames' fixed colours.
-void SetCalculatorPalette(Runtime& rt, const std::array<int, 12>& colours);
+void SetCalculatorPalette(Runtime& rt, const std::array<int, config::kCalcColourCount>& colours);
 // The same settings, each a trapped statement: one that fails is passed over.
-void SetCalculatorPaletteTrapped(Runtime& rt, const std::array<int, 12>& colours);
+void SetCalculatorPaletteTrapped(Runtime& rt,
+                                 const std::array<int, config::kCalcColourCount>& colours);
 
 // The version text and the date on the right of the title bar, the title from column
 // `title_column` of row 1.

@@ -167,14 +167,7 @@ class DigitCellField {
   double value() const { return value_; }
   // The last Run() ended on the config's ending_key: nothing was taken.
   bool ended_by_key() const { return ended_by_key_; }
-  void set_value(double v) { value_ = v; }
-  const DigitCells& cells() const { return cells_; }
-  int counter() const { return cells_.counter; }
   const DigitCellFieldConfig& config() const { return config_; }
-  // The rate field's refused character ("." once a point stands in the field; "" or "A" when
-  // nothing is refused) and the last character it accepted.
-  const Text& refused_char() const { return refused_char_; }
-  const Text& last_char() const { return last_char_; }
 
   // Places the cursor on the units cell, shown, block shape.
   void CursorToUnitsCell();

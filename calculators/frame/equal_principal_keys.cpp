@@ -13,7 +13,8 @@ LegendCode InTable(LegendCode code) {
 
 }  // namespace
 
-void DrawEqualPrincipalKeyLegend(Runtime& rt, kit::Graph& graph, const std::array<Text, 4>& labels,
+void DrawEqualPrincipalKeyLegend(Runtime& rt, kit::Graph& graph,
+                                 const std::array<Text, config::kExtProgramCount>& labels,
                                  LegendCode code) {
   DrawKeyLegend(rt, graph, labels, InTable(code));
 }

@@ -8,6 +8,7 @@
 
 #include "calculators/frame/key_readers.h"
 #include "calculators/frame/state_texts.h"
+#include "config/records.h"
 #include "kit/graph.h"
 #include "platform/runtime.h"
 
@@ -15,7 +16,8 @@ namespace sirvel::frame {
 
 // Draws the two-row bar for `code`; `labels` are the four external-program labels as read
 // from the configuration (10 bytes each).
-void DrawEqualPrincipalKeyLegend(Runtime& rt, kit::Graph& graph, const std::array<Text, 4>& labels,
+void DrawEqualPrincipalKeyLegend(Runtime& rt, kit::Graph& graph,
+                                 const std::array<Text, config::kExtProgramCount>& labels,
                                  LegendCode code);
 
 // Waits for a key or a left click on the bar drawn for `code` and hands back the key text:

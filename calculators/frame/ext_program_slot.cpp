@@ -2,7 +2,7 @@
 
 namespace sirvel::frame {
 
-bool ExtProgSlotEmpty(const std::array<Text, 4>& labels, int k) {
+bool ExtProgSlotEmpty(const std::array<Text, config::kExtProgramCount>& labels, int k) {
   return labels[k - 1] == Text(10, ' ');
 }
 

@@ -3,6 +3,7 @@
 // message when f.1 to f.4 ask for such a slot.
 #include <array>
 
+#include "config/records.h"
 #include "platform/io/keyboard.h"
 #include "platform/runtime.h"
 
@@ -15,7 +16,7 @@ inline int ExternalProgramNumber(const Text& key) {
 }
 
 // Slot k (1 to 4) holds no program when its label is all blanks.
-bool ExtProgSlotEmpty(const std::array<Text, 4>& labels, int k);
+bool ExtProgSlotEmpty(const std::array<Text, config::kExtProgramCount>& labels, int k);
 
 // Two beeps and "外部プログラムが未登録" in the error colour on row 19, then the normal text
 // colour again.

@@ -161,8 +161,8 @@ void DrawFaceOutline(Runtime& rt, int x0, int y0, int attribute) {
   rt.LineDraw(x0 - 1, y0 - 1, x0 + 96, y0 + 17, attribute, LineKind::kOutline);
 }
 
-void DrawKeyLegend(Runtime& rt, kit::Graph& graph, const std::array<Text, 4>& labels,
-                   LegendCode code) {
+void DrawKeyLegend(Runtime& rt, kit::Graph& graph,
+                   const std::array<Text, config::kExtProgramCount>& labels, LegendCode code) {
   const Legend& l = LegendOf(code);
   const int top1 = FaceTop(l.bar_row, 1);
   const int top2 = FaceTop(l.bar_row, 2);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calculators/frame/state_texts.h"
+#include "config/records.h"
 #include "kit/graph.h"
 #include "platform/io/keyboard.h"
 #include "platform/runtime.h"
@@ -68,7 +69,7 @@ struct ButtonHit {
 ButtonHit ButtonAt(const Legend& legend, int x, int y);
 
 // Draws the bar for `code`; `labels` are the four external-program labels (10 bytes each).
-void DrawKeyLegend(Runtime& rt, kit::Graph& graph, const std::array<Text, 4>& labels,
-                   LegendCode code);
+void DrawKeyLegend(Runtime& rt, kit::Graph& graph,
+                   const std::array<Text, config::kExtProgramCount>& labels, LegendCode code);
 
 }  // namespace sirvel::frame

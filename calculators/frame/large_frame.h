@@ -14,6 +14,7 @@
 #include "calculators/frame/key_readers.h"
 #include "calculators/frame/schedule_view.h"
 #include "calculators/frame/state_texts.h"
+#include "config/records.h"
 #include "kit/graph.h"
 #include "kit/mouse.h"
 #include "platform/machine/program.h"
@@ -42,13 +43,6 @@ class LargeCalcFrame : public Program, public FieldHost {
   int NormalTextColour() const override { return colours_[11]; }
   Text ReadInputKey(int position, LegendCode code) override;
   bool RunExternalProgramFromField(int k) override;
-
-  // The values and state a test may look at.
-  double entered_amount() const { return amount_; }
-  double entered_rate() const { return rate_; }
-  double entered_period() const { return period_; }
-  const EntryState& entry_state() const { return entry_; }
-  ResumeFlag resume_flag() const { return resume_; }
 
  protected:
   // The screens of the frame.
@@ -107,9 +101,10 @@ class LargeCalcFrame : public Program, public FieldHost {
   LargeKeyReaders readers_;
 
   // Configuration records 2 and 3, read at every start-up.
-  std::array<int, 12> colours_{};
-  std::array<Text, 4> labels_;    // ExtProgName 1 to 4, 10 bytes each as read
-  std::array<Text, 4> commands_;  // ExtProgFile 1 to 4, 30 bytes each as read
+  std::array<int, config::kCalcColourCount> colours_{};
+  std::array<Text, config::kExtProgramCount> labels_;  // ExtProgName 1 to 4, 10 bytes each as read
+  // ExtProgFile 1 to 4, 30 bytes each as read.
+  std::array<Text, config::kExtProgramCount> commands_;
 
   // How f.1 to f.4 are taken; a calculator sets its own in its constructor. The defaults are
   // the monthly calculator's.

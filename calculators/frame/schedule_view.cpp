@@ -30,8 +30,8 @@ void DrawScheduleFrame(Runtime& rt) {
 }
 
 ScheduleView::ScheduleView(Runtime& rt, kit::Graph& graph, LargeKeyReaders& readers,
-                           const std::array<Text, 4>& labels, EntryState& entry,
-                           ScheduleTexts texts, int max_rows)
+                           const std::array<Text, config::kExtProgramCount>& labels,
+                           EntryState& entry, ScheduleTexts texts, int max_rows)
     : rt_(rt),
       graph_(graph),
       readers_(readers),

@@ -8,6 +8,7 @@
 #include "calculators/frame/digit_cell_field.h"
 #include "calculators/frame/key_readers.h"
 #include "calculators/frame/state_texts.h"
+#include "config/records.h"
 #include "kit/graph.h"
 #include "platform/runtime.h"
 
@@ -35,8 +36,8 @@ class ScheduleView {
 
   // `max_rows` is the table capacity, the largest row number the range dialog takes.
   ScheduleView(Runtime& rt, kit::Graph& graph, LargeKeyReaders& readers,
-               const std::array<Text, 4>& labels, EntryState& entry, ScheduleTexts texts,
-               int max_rows);
+               const std::array<Text, config::kExtProgramCount>& labels, EntryState& entry,
+               ScheduleTexts texts, int max_rows);
 
   // Shows `rows` from its first page until the user leaves (ESC goes to the menu and f10
   // ends the program from within).
@@ -84,7 +85,7 @@ class ScheduleView {
   Runtime& rt_;
   kit::Graph& graph_;
   LargeKeyReaders& readers_;
-  const std::array<Text, 4>& labels_;
+  const std::array<Text, config::kExtProgramCount>& labels_;
   EntryState& entry_;
   ScheduleTexts texts_;
   int max_rows_;

@@ -14,16 +14,14 @@ class SmallErrorTrap {
   // ErrorCode); the statement that failed is left behind.
   void RecordErrorAndResume();
 
-  // LastErrorNumber, a single-precision number: 0 until an error is recorded.
-  float last_error_number() const { return last_error_number_; }
   // Whether the last error recorded was an overflow (6).
   bool OverflowRecorded() const { return last_error_number_ == static_cast<float>(kErrOverflow); }
   // Only the overflow refusal resets the record.
   void ClearAfterOverflowRefusal() { last_error_number_ = 0; }
 
  private:
-  Runtime* rt_ = nullptr;  // the run time the trap is installed in
-  float last_error_number_ = 0;
+  Runtime* rt_ = nullptr;        // the run time the trap is installed in
+  float last_error_number_ = 0;  // LastErrorNumber: 0 until an error is recorded
 };
 
 }  // namespace sirvel::frame

@@ -8,6 +8,7 @@
 
 #include "calculators/frame/digit_cell_field.h"
 #include "calculators/frame/small_keys.h"
+#include "config/records.h"
 #include "kit/graph.h"
 
 namespace sirvel::frame {
@@ -34,9 +35,9 @@ struct SmallFieldContext {
   SmallKeys& keys;
   kit::Graph& graph;
   EntryState& state;
-  const std::array<Text, 4>& labels;    // ExtProgName 1 to 4
-  const std::array<Text, 4>& commands;  // ExtProgFile 1 to 4
-  const int& normal_text_colour;        // CalcColour item 12
+  const std::array<Text, config::kExtProgramCount>& labels;    // ExtProgName 1 to 4
+  const std::array<Text, config::kExtProgramCount>& commands;  // ExtProgFile 1 to 4
+  const int& normal_text_colour;                               // CalcColour item 12
   // The cell number handed to the key reader last. The results screen and the printer prompt
   // pass it on, so that their first button gives RET after a completed entry.
   int& position;

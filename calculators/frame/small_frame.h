@@ -15,6 +15,7 @@
 #include "calculators/frame/small_fields.h"
 #include "calculators/frame/small_keys.h"
 #include "calculators/frame/small_report_line.h"
+#include "config/records.h"
 #include "kit/graph.h"
 #include "kit/mouse.h"
 #include "platform/machine/program.h"
@@ -98,8 +99,6 @@ class SmallCalcProgram : public Program {
   // A refused value: two beeps and the message in the error colour on row 19, in the print
   // zone after column 40.
   void ShowEntryRefusal(const Text& message);
-  double overflow_estimate() const { return overflow_estimate_; }
-  const SmallErrorTrap& errors() const { return errors_; }
 
  private:
   enum class Screen {
@@ -138,10 +137,10 @@ class SmallCalcProgram : public Program {
   // The program's state: kept across every restart after an external program.
   EntryState entry_;
   ResumeFlag resume_ = ResumeFlag::kNone;
-  std::array<int, 12> colours_{};  // CalcColour items 1 to 12
-  int normal_colour_ = 0;          // item 12
-  std::array<Text, 4> labels_;     // ExtProgName 1 to 4, as read
-  std::array<Text, 4> commands_;   // ExtProgFile 1 to 4, as read
+  std::array<int, config::kCalcColourCount> colours_{};  // CalcColour items 1 to 12
+  int normal_colour_ = 0;                                // item 12
+  std::array<Text, config::kExtProgramCount> labels_;    // ExtProgName 1 to 4, as read
+  std::array<Text, config::kExtProgramCount> commands_;  // ExtProgFile 1 to 4, as read
   int position_ = 0;
   double overflow_estimate_ = 0;
   SmallFieldContext field_context_;

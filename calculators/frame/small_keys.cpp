@@ -79,7 +79,8 @@ Text SmallKeys::ReadInputKey(int position, LegendCode code) {
   return *hit.key;
 }
 
-void SmallKeys::DrawKeyLegend(const std::array<Text, 4>& labels, LegendCode code) {
+void SmallKeys::DrawKeyLegend(const std::array<Text, config::kExtProgramCount>& labels,
+                              LegendCode code) {
   const Legend& layout = LegendOf(TableCodeOf(SmallBarModeOf(code)));
   const bool program_row = layout.row2_kind == SecondRow::kExternalPrograms;
   // Frames column by column, the first row before the second. Unlike the large frame's, the

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calculators/frame/state_texts.h"
+#include "config/records.h"
 #include "kit/graph.h"
 #include "kit/key_or_click.h"
 #include "kit/mouse.h"
@@ -31,7 +32,7 @@ class SmallKeys {
   Text ReadInputKey(int position, LegendCode code);
   // Draws the bar for `code` over what the bar area holds; `labels` are the four external
   // programs' button labels as read.
-  void DrawKeyLegend(const std::array<Text, 4>& labels, LegendCode code);
+  void DrawKeyLegend(const std::array<Text, config::kExtProgramCount>& labels, LegendCode code);
   // Shows YES and NO and waits: RET (or YES) gives "\r", Space (or NO) gives " ".
   Text AskYesNo();
 

@@ -9,6 +9,7 @@
 #include "calculators/frame/schedule_view.h"
 #include "calculators/frame/state_texts.h"
 #include "calculators/variable_rate/shared_extension.h"
+#include "config/records.h"
 #include "kit/graph.h"
 #include "kit/key_or_click.h"
 #include "kit/mouse.h"
@@ -19,8 +20,9 @@ namespace sirvel::sv104 {
 class SecondModule {
  public:
   // `labels` are the four external-program labels as the main module read them.
-  SecondModule(Runtime& rt, kit::Mouse& mouse, kit::Graph& graph, const std::array<Text, 4>& labels,
-               SharedExtension& shared, frame::ScheduleTexts texts);
+  SecondModule(Runtime& rt, kit::Mouse& mouse, kit::Graph& graph,
+               const std::array<Text, config::kExtProgramCount>& labels, SharedExtension& shared,
+               frame::ScheduleTexts texts);
 
   // The two-row button bar of `code` at the foot of the screen.
   void DrawKeyLegend(frame::LegendCode code);
@@ -49,7 +51,7 @@ class SecondModule {
   Runtime& rt_;
   kit::Mouse& mouse_;
   kit::Graph& graph_;
-  const std::array<Text, 4>& labels_;
+  const std::array<Text, config::kExtProgramCount>& labels_;
   SharedExtension& shared_;
   frame::ScheduleTexts texts_;
   frame::LargeKeyReaders frame_readers_;

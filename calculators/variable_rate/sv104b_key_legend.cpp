@@ -8,8 +8,8 @@
 namespace sirvel::sv104 {
 
 SecondModule::SecondModule(Runtime& rt, kit::Mouse& mouse, kit::Graph& graph,
-                           const std::array<Text, 4>& labels, SharedExtension& shared,
-                           frame::ScheduleTexts texts)
+                           const std::array<Text, config::kExtProgramCount>& labels,
+                           SharedExtension& shared, frame::ScheduleTexts texts)
     : rt_(rt),
       mouse_(mouse),
       graph_(graph),

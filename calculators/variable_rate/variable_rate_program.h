@@ -18,6 +18,7 @@
 #include "calculators/frame/digit_cell_field.h"
 #include "calculators/variable_rate/shared_extension.h"
 #include "calculators/variable_rate/sv104b.h"
+#include "config/records.h"
 #include "kit/graph.h"
 #include "kit/mouse.h"
 #include "platform/machine/program.h"
@@ -80,9 +81,10 @@ class VariableRateProgram : public Program, public frame::FieldHost {
   kit::Graph graph_;
   SharedExtension shared_;
   // Configuration records 2 and 3, read at every start-up.
-  std::array<int, 12> colours_{};
-  std::array<Text, 4> labels_;    // ExtProgName 1 to 4, 10 bytes each as read
-  std::array<Text, 4> commands_;  // ExtProgFile 1 to 4, 30 bytes each as read
+  std::array<int, config::kCalcColourCount> colours_{};
+  std::array<Text, config::kExtProgramCount> labels_;  // ExtProgName 1 to 4, 10 bytes each as read
+  // ExtProgFile 1 to 4, 30 bytes each as read.
+  std::array<Text, config::kExtProgramCount> commands_;
   SecondModule second_;
 
   // The input: LoanAmount, the RatePeriod table (R1 to R5, starts M2 to M5 at index 1 to 4)

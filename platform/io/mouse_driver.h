@@ -2,6 +2,8 @@
 // The mouse as the driver sees it: fed by the front end, read through the driver's functions.
 #include <cstdint>
 
+#include "platform/screen/graphics_plane.h"
+
 namespace sirvel {
 
 class MouseDriver {
@@ -19,7 +21,7 @@ class MouseDriver {
   // Press and release counters and positions of functions 5 and 6, per button (0 left, 1 right).
   int press_count[2] = {0, 0}, release_count[2] = {0, 0};
   int press_x[2] = {0, 0}, press_y[2] = {0, 0}, release_x[2] = {0, 0}, release_y[2] = {0, 0};
-  int limit_x1 = 0, limit_x2 = 639, limit_y1 = 0, limit_y2 = 399;
+  int limit_x1 = 0, limit_x2 = kScreenWidth - 1, limit_y1 = 0, limit_y2 = kScreenHeight - 1;
   // How many times function 3 (position and buttons) was called: the headless front end
   // holds a click's button down over at least one such poll.
   long state_polls = 0;

@@ -23,11 +23,11 @@ constexpr uint32_t kBand = 0x000000;
 
 TextLook TextColourLook(int code) {
   switch (code) {
-    case 19:
+    case kColourPrompt:
       return {kEightColours[5], true, kBand};  // prompt: cyan
-    case 20:
+    case kColourError:
       return {kEightColours[2], true, kBand};  // error: red
-    case 22:
+    case kColourPrintPause:
       return {kEightColours[6], true, kBand};  // print pause: yellow
     default:
       return {kEightColours[((code % 8) + 8) % 8], false, 0};

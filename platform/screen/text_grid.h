@@ -15,7 +15,7 @@ enum class CellHalf : uint8_t { kSingle, kLeft, kRight };
 
 struct TextCell {
   uint8_t byte = ' ';  // kLeft: lead byte, kRight: trail byte
-  uint8_t colour = 7;  // colour code 0-15, 19, 20, 22
+  uint8_t colour = 7;  // colour code 0-15 or one of the banded codes (text_colours.h)
   CellHalf half = CellHalf::kSingle;
 };
 
