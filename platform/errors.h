@@ -14,7 +14,13 @@ enum ErrorNumber : int {
   kErrIllegalCall = 5,
   kErrOverflow = 6,
   kErrDivisionByZero = 11,
+  kErrBadFileNumber = 52,
   kErrFileNotFound = 53,
+  kErrFileAlreadyOpen = 55,
+  kErrDeviceIo = 57,
+  kErrBadRecordNumber = 63,
+  kErrBadFileName = 64,
+  kErrTooManyFiles = 67,
   kErrDeviceUnavailable = 68,
   kErrPathFileAccess = 75,
 };

@@ -248,14 +248,14 @@ Text Runtime::CurrentDate() const {
 // ---- Record files ----
 
 void Runtime::OpenFile(const Text& name, int number, int record_length, FileAccess access) {
-  if (number < 1 || number > 15) RaiseError(52);  // bad file number
-  if (files_.count(number)) RaiseError(55);       // file already open
+  if (number < 1 || number > 15) RaiseError(kErrBadFileNumber);
+  if (files_.count(number)) RaiseError(kErrFileAlreadyOpen);
   const std::string bare = TrimmedUpper(name);
   OpenEntry entry;
   if (const DosFileSystem::Device* device = machine_.dos().FindDevice(bare)) {
     entry.device = device;
   } else {
-    if (!IsPlainDosName(bare)) RaiseError(64);  // bad file name: no paths, no wildcards
+    if (!IsPlainDosName(bare)) RaiseError(kErrBadFileName);  // no paths, no wildcards
     DosFileSystem& dos = machine_.dos();
     const std::string path = dos.Resolve(bare).value_or(dos.PathFor(bare));
     entry.file = std::make_unique<RecordFile>(path, record_length, access);
@@ -271,15 +271,15 @@ bool Runtime::FileExists(const Text& name) const {
 
 Text Runtime::GetRecord(int number, int record) {
   auto it = files_.find(number);
-  if (it == files_.end() || !it->second.file) RaiseError(52);
-  if (record < 1) RaiseError(63);  // bad record number
+  if (it == files_.end() || !it->second.file) RaiseError(kErrBadFileNumber);
+  if (record < 1) RaiseError(kErrBadRecordNumber);
   return it->second.file->Get(record);
 }
 
 void Runtime::PutRecord(int number, int record, const Text& image) {
   auto it = files_.find(number);
-  if (it == files_.end() || !it->second.file) RaiseError(52);
-  if (record < 1) RaiseError(63);
+  if (it == files_.end() || !it->second.file) RaiseError(kErrBadFileNumber);
+  if (record < 1) RaiseError(kErrBadRecordNumber);
   it->second.file->Put(record, image);
 }
 
@@ -311,7 +311,7 @@ int Runtime::NextFileNumber() const {
   for (int n = 1; n <= 15; ++n) {
     if (!files_.count(n)) return n;
   }
-  RaiseError(67);  // too many files
+  RaiseError(kErrTooManyFiles);
 }
 
 std::vector<uint8_t> Runtime::DeviceIoctlRead(int number) {

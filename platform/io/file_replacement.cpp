@@ -14,7 +14,6 @@ namespace sirvel {
 
 namespace {
 
-constexpr int kErrDeviceIo = 57;
 // As many links as the host itself follows before it gives up (ELOOP).
 constexpr int kMaxLinks = 40;
 

@@ -14,10 +14,6 @@ namespace sirvel {
 
 namespace {
 
-// The run time's numbers for failures of the file service.
-constexpr int kErrDeviceIo = 57;
-constexpr int kErrBadRecordNumber = 63;
-
 // Closes the descriptor on every path out, errors included.
 class HostFile {
  public:

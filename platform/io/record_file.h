@@ -41,7 +41,6 @@ class RecordFile {
   // failure (error 57 for the writing, 75 when no new file can be made beside it) the file
   // stays byte for byte as it was. Nothing is done when there is nothing to write.
   void Commit();
-  FileAccess Access() const { return access_; }
   int RecordLength() const { return length_; }
   int RecordCount() const;  // records in the file as this open sees it
 
