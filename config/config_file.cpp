@@ -1,5 +1,7 @@
 #include "config/config_file.h"
 
+#include <exception>
+
 namespace sirvel::config {
 
 ConfigReader::ConfigReader(Runtime& rt) : rt_(rt) {
@@ -25,6 +27,18 @@ ConfigWriter::~ConfigWriter() noexcept(false) {
 
 void ConfigWriter::Write(int record, const Text& image) {
   rt_.PutRecord(kFileNumber, record, image);
+}
+
+ConfigSave::ConfigSave(Runtime& rt) : rt_(rt), exceptions_at_start_(std::uncaught_exceptions()) {
+  rt_.HoldSave();
+}
+
+ConfigSave::~ConfigSave() noexcept(false) {
+  if (std::uncaught_exceptions() > exceptions_at_start_) {
+    rt_.DropHeldSave();
+  } else {
+    rt_.CommitHeldSave();
+  }
 }
 
 bool ConfigFileExists(Runtime& rt) {

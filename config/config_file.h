@@ -51,6 +51,21 @@ class ConfigWriter {
   Runtime& rt_;
 };
 
+// One save made of several writers, one after the other: the file gets what all of them wrote
+// when the save ends, in one step, or nothing at all when a write fails or an error leaves the
+// save early. The end of the save raises the failed write's error (57, 75).
+class ConfigSave {
+ public:
+  explicit ConfigSave(Runtime& rt);
+  ~ConfigSave() noexcept(false);
+  ConfigSave(const ConfigSave&) = delete;
+  ConfigSave& operator=(const ConfigSave&) = delete;
+
+ private:
+  Runtime& rt_;
+  int exceptions_at_start_;
+};
+
 // Is SIRVEL.CFG in the current directory?
 bool ConfigFileExists(Runtime& rt);
 

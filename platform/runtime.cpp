@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/io/file_replacement.h"
 #include "platform/pc98/bios.h"
 #include "platform/screen/screen_image.h"
 
@@ -259,6 +260,9 @@ void Runtime::OpenFile(const Text& name, int number, int record_length, FileAcce
     DosFileSystem& dos = machine_.dos();
     const std::string path = dos.Resolve(bare).value_or(dos.PathFor(bare));
     entry.file = std::make_unique<RecordFile>(path, record_length, access);
+    if (auto held = held_.find(path); held != held_.end())
+      entry.file->StartFrom(held->second.contents);
+    entry.path = path;
   }
   entry.exceptions_at_open = std::uncaught_exceptions();
   files_[number] = std::move(entry);
@@ -291,7 +295,30 @@ void Runtime::CloseFile(int number) {
   files_.erase(it);
   // Closed on the way out of an error (the stack unwinding past the statements that wrote),
   // the file keeps its old contents: only a close that the program reaches saves.
-  if (entry.file && std::uncaught_exceptions() <= entry.exceptions_at_open) entry.file->Commit();
+  if (!entry.file || std::uncaught_exceptions() > entry.exceptions_at_open) return;
+  if (holding_save_) {
+    if (entry.file->HasUncommitted()) {
+      held_[entry.path] = {entry.file->Target(), entry.file->Contents(), entry.file->Mode()};
+    }
+    return;
+  }
+  entry.file->Commit();
+}
+
+void Runtime::HoldSave() {
+  holding_save_ = true;
+}
+
+void Runtime::CommitHeldSave() {
+  holding_save_ = false;
+  std::map<std::string, HeldContents> held = std::move(held_);
+  held_.clear();
+  for (const auto& [path, h] : held) ReplaceFile(h.target, h.contents, h.mode);
+}
+
+void Runtime::DropHeldSave() {
+  holding_save_ = false;
+  held_.clear();
 }
 
 void Runtime::CloseAllFiles() {

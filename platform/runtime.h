@@ -110,6 +110,13 @@ class Runtime : public PrintChannel {
   Text GetRecord(int number, int record);
   void PutRecord(int number, int record, const Text& image);
   void CloseFile(int number);  // saves, or raises the save's error (57, 75)
+  // A save made of several opens: while it is held, the close of a written file keeps the new
+  // contents with the run time instead of the file, and a later open of the same file starts
+  // from them. CommitHeldSave then puts each such file in its place in one step (raising the
+  // save's error, the files as they were), DropHeldSave forgets them.
+  void HoldSave();
+  void CommitHeldSave();
+  void DropHeldSave();
   int NextFileNumber() const;
   // The control data of the device opened under `number` (error 5 for a file).
   std::vector<uint8_t> DeviceIoctlRead(int number);
@@ -152,9 +159,17 @@ class Runtime : public PrintChannel {
     std::unique_ptr<RecordFile> file;
     const DosFileSystem::Device* device = nullptr;
     int exceptions_at_open = 0;  // more in flight at the close: it is on the way out of one
+    std::string path;            // the file's path in the current directory
   };
   std::map<int, OpenEntry> files_;
-  int exceptions_at_start_;  // exceptions in flight when the run time was made
+  struct HeldContents {
+    std::string target;  // the file to replace, links followed
+    Text contents;
+    std::optional<mode_t> mode;
+  };
+  bool holding_save_ = false;
+  std::map<std::string, HeldContents> held_;  // by the path the file was opened at
+  int exceptions_at_start_;                   // exceptions in flight when the run time was made
 
   // Closes every open file in the order of their numbers.
   void CloseAllFiles();

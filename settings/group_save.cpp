@@ -83,6 +83,8 @@ bool SaveProgramGroups(SettingsKit& kit, const ProgramAssignment& assignment,
     return false;
   }
   const GroupSlotLists lists = BuildGroupSlotLists(assignment, programs);
+  // Four openings of the file, each closed before the next, that the file takes together.
+  config::ConfigSave save(rt);
   {
     config::ConfigWriter file(rt);
     for (int g = 1; g <= config::kGroupCount; ++g) {

@@ -108,6 +108,12 @@ void RecordFile::Commit() {
   uncommitted_ = false;
 }
 
+void RecordFile::StartFrom(Text contents) {
+  bytes_ = std::move(contents);
+  // A read-only open only reads them; an open for writing owes them to the file.
+  if (access_ == FileAccess::kReadWrite) uncommitted_ = true;
+}
+
 int RecordFile::RecordCount() const {
   // A short last record still counts: it reads blank-filled.
   return static_cast<int>((bytes_.size() + static_cast<size_t>(length_) - 1) /
