@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/headless/dump_directory.h"
@@ -262,10 +263,14 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
     outcome << "programs";
     for (const auto& p : result.programs_started) outcome << " " << p;
     outcome << "\n";
-    std::string error;
-    if (!WriteOutputFile(options.out_dir + "/printer.txt", result.printer_utf8, &error) ||
-        !WriteOutputFile(options.out_dir + "/outcome.txt", outcome.str(), &error)) {
-      if (result.output_error.empty()) result.output_error = error;
+    const std::pair<std::string, std::string> files[] = {{"printer.txt", result.printer_utf8},
+                                                         {"outcome.txt", outcome.str()}};
+    for (const auto& [file, text] : files) {
+      std::string error;
+      if (!WriteOutputFile(options.out_dir + "/" + file, text, &error) &&
+          result.output_error.empty()) {
+        result.output_error = error;
+      }
     }
   }
   return result;
