@@ -106,29 +106,30 @@ int Report(const RunOutcome& out) {
 }
 
 int RunHeadlessCommand(const Args& a, const std::string& dir) {
-  std::ifstream in(a.script, std::ios::binary);
-  if (!in) {
-    std::cerr << "cannot read the script " << a.script << "\n";
-    return 2;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::error_code ec;
-  std::filesystem::create_directories(a.out, ec);
   HeadlessOptions options;
   options.suite_dir = dir;
   options.program = a.program.empty() ? config::kMenuProgramFile : ProgramFile(a.program);
-  options.script = ss.str();
+  options.script_file = a.script;
   options.out_dir = a.out;
   if (!a.date.empty()) options.date = a.date;
   options.mouse_present = !a.no_mouse;
   options.programs = &SuitePrograms();
   HeadlessResult result = RunHeadless(options);
+  // Refused before the run: the script first, then the dumps' directory.
   if (!result.script_ok) {
     std::cerr << result.script_error << "\n";
     return 2;
   }
-  return Report(result.outcome);
+  if (!result.out_error.empty()) {
+    std::cerr << result.out_error << "\n";
+    return 2;
+  }
+  const int status = Report(result.outcome);
+  if (!result.output_error.empty()) {
+    std::cerr << result.output_error << "\n";
+    return 1;
+  }
+  return status;
 }
 
 int RunWindow(const Args& a, const std::string& dir) {

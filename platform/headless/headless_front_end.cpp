@@ -1,9 +1,16 @@
 #include "platform/headless/headless_front_end.h"
 
+#include <cerrno>
 #include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
 
 #include "platform/errors.h"
+#include "platform/headless/dump_directory.h"
+#include "platform/headless/printable_text.h"
 #include "platform/headless/screen_dump.h"
+#include "platform/headless/script_file.h"
 #include "platform/text/sjis.h"
 #include "platform/text/text_ops.h"
 
@@ -31,6 +38,18 @@ std::string TakeUtf8Char(std::string& s) {
   return ch;
 }
 
+// Writes `text` to `path`; on failure returns false with "cannot write FILE: REASON".
+bool WriteOutputFile(const std::string& path, const std::string& text, std::string* error) {
+  errno = 0;
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (out) return true;
+  *error = "cannot write " + PrintableText(path) + ": " +
+           (errno != 0 ? std::generic_category().message(errno) : "the write failed");
+  return false;
+}
+
 }  // namespace
 
 HeadlessFrontEnd::HeadlessFrontEnd(std::vector<ScriptEvent> events, std::string out_dir)
@@ -40,10 +59,22 @@ void HeadlessFrontEnd::ProgramStarted(Machine&, const std::string& file) {
   programs_started.push_back(file);
 }
 
-void HeadlessFrontEnd::Dump(Machine& machine, const std::string& name) {
+bool HeadlessFrontEnd::Dump(Machine& machine, const std::string& name) {
   dumps[name] = ScreenText(machine);
-  if (!out_dir_.empty()) DumpScreen(machine, out_dir_, name);
+  bool ok = true;
+  if (!out_dir_.empty()) {
+    std::string error;
+    ok = DumpScreen(machine, out_dir_, name, &error);
+    if (!ok && dump_error_.empty()) dump_error_ = error;
+  }
   if (on_dump) on_dump(name, machine);
+  return ok;
+}
+
+void HeadlessFrontEnd::DumpOrStop(Machine& machine, const std::string& name) {
+  if (Dump(machine, name)) return;
+  ended_ = true;
+  throw ShutdownRequest{};
 }
 
 bool HeadlessFrontEnd::FeedMouse(Machine& machine, const ScriptEvent& ev) {
@@ -159,7 +190,7 @@ void HeadlessFrontEnd::FeedNext(Machine& machine, PollReason reason, bool end_wi
         pending_type_ = ev.text;
         continue;
       case ScriptEvent::Kind::kDump:
-        Dump(machine, ev.text);
+        DumpOrStop(machine, ev.text);
         continue;
       case ScriptEvent::Kind::kEnd:
         ended_ = true;
@@ -184,9 +215,18 @@ void HeadlessFrontEnd::MarkEvent(PollReason fed_at) {
 
 HeadlessResult RunHeadless(const HeadlessOptions& options) {
   HeadlessResult result;
-  std::vector<ScriptEvent> events;
-  if (!ParseScript(options.script, &events, &result.script_error)) {
+  std::string script = options.script;
+  if (!options.script_file.empty() &&
+      !ReadScriptFile(options.script_file, &script, &result.script_error)) {
     result.script_ok = false;
+    return result;
+  }
+  std::vector<ScriptEvent> events;
+  if (!ParseScript(script, &events, &result.script_error)) {
+    result.script_ok = false;
+    return result;
+  }
+  if (!options.out_dir.empty() && !PrepareDumpDirectory(options.out_dir, &result.out_error)) {
     return result;
   }
   HeadlessFrontEnd front(std::move(events), options.out_dir);
@@ -201,6 +241,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
   machine.shared().version_tag = options.version_tag;
   result.outcome = machine.Run(options.program);
   if (!front.ended()) front.Dump(machine, "end");
+  result.output_error = front.dump_error();
   result.dumps = front.dumps;
   result.programs_started = front.programs_started;
   result.printer = machine.printer().Output();
@@ -208,8 +249,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
   result.beeps = machine.beeps();
   result.stalled = front.stalled();
   if (!options.out_dir.empty()) {
-    std::ofstream(options.out_dir + "/printer.txt", std::ios::binary) << result.printer_utf8;
-    std::ofstream outcome(options.out_dir + "/outcome.txt", std::ios::binary);
+    std::ostringstream outcome;
     static const char* kinds[] = {"ended", "shutdown", "error", "not-a-suite-program", "not-found"};
     outcome << "outcome " << kinds[static_cast<int>(result.outcome.kind)] << "\n"
             << "program " << result.outcome.program << "\n"
@@ -217,9 +257,21 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
     if (result.outcome.error) outcome << "error " << result.outcome.error << "\n";
     if (!result.outcome.message.empty()) outcome << "message " << result.outcome.message << "\n";
     if (result.stalled) outcome << "stalled: the program kept polling with nothing left\n";
+    if (!result.output_error.empty()) {
+      outcome << "stopped: " << result.output_error << "\n";
+    }
     outcome << "programs";
     for (const auto& p : result.programs_started) outcome << " " << p;
     outcome << "\n";
+    const std::pair<std::string, std::string> files[] = {{"printer.txt", result.printer_utf8},
+                                                         {"outcome.txt", outcome.str()}};
+    for (const auto& [file, text] : files) {
+      std::string error;
+      if (!WriteOutputFile(options.out_dir + "/" + file, text, &error) &&
+          result.output_error.empty()) {
+        result.output_error = error;
+      }
+    }
   }
   return result;
 }

@@ -20,10 +20,12 @@ class HeadlessFrontEnd : public FrontEnd {
   void Poll(Machine& machine, PollReason reason) override;
   void ProgramStarted(Machine& machine, const std::string& file) override;
 
-  // Dumps the screen under `name` (files and memory).
-  void Dump(Machine& machine, const std::string& name);
+  // Dumps the screen under `name` (files and memory). False when its files could not be
+  // written: dump_error() says which and why.
+  bool Dump(Machine& machine, const std::string& name);
   bool ended() const { return ended_; }
   bool stalled() const { return stalled_; }
+  const std::string& dump_error() const { return dump_error_; }
 
   // The text dumps by name, and the programs started in order.
   std::map<std::string, std::string> dumps;
@@ -37,6 +39,8 @@ class HeadlessFrontEnd : public FrontEnd {
   // the run or (`end_with_script` false) leaves the program polling.
   void FeedNext(Machine& machine, PollReason reason, bool end_with_script);
   void MarkEvent(PollReason fed_at);  // an event was fed: the program has to see it before the next
+  // Dumps at a poll of the program; a dump that cannot be written ends the run there.
+  void DumpOrStop(Machine& machine, const std::string& name);
   std::vector<ScriptEvent> events_;
   std::string out_dir_;
   size_t next_ = 0;
@@ -49,13 +53,15 @@ class HeadlessFrontEnd : public FrontEnd {
   long idle_polls_ = 0;
   bool ended_ = false;
   bool stalled_ = false;
+  std::string dump_error_;
 };
 
 struct HeadlessOptions {
-  std::string suite_dir;  // the programs' current directory
-  std::string program;    // the program file to start, in suite_dir
-  std::string script;     // the script's text
-  std::string out_dir;    // where the dumps go; empty: memory only
+  std::string suite_dir;    // the programs' current directory
+  std::string program;      // the program file to start, in suite_dir
+  std::string script;       // the script's text
+  std::string script_file;  // or, when not empty, the file to read it from
+  std::string out_dir;      // where the dumps go; empty: memory only
   std::string date = "2026-12-21";
   bool mouse_present = true;
   Text version_tag;  // the shared block handed to the first program
@@ -64,8 +70,15 @@ struct HeadlessOptions {
 };
 
 struct HeadlessResult {
+  // Either failure leaves the run unplayed, and nothing made: the script is read and parsed
+  // before the dumps' directory is made.
   bool script_ok = true;
-  std::string script_error;
+  std::string script_error;  // the script could not be read or parsed
+  std::string out_error;     // the dumps' directory could not be made or written to
+  // The first file of the run's output (a dump, printer.txt, outcome.txt) that could not be
+  // written, and why. The run stops at a dump that cannot be written: the screens after it
+  // could not be checked against the ones before.
+  std::string output_error;
   RunOutcome outcome;
   std::map<std::string, std::string> dumps;  // NAME -> the text dump
   std::vector<std::string> programs_started;
@@ -76,7 +89,8 @@ struct HeadlessResult {
 };
 
 // Runs a program of the suite headless: plays the script, dumps "end" when the program or the
-// script ends, and writes printer.txt and outcome.txt beside the dumps.
+// script ends, and writes printer.txt and outcome.txt beside the dumps. `out_dir` is made when
+// it does not exist.
 HeadlessResult RunHeadless(const HeadlessOptions& options);
 
 }  // namespace sirvel

@@ -1,8 +1,11 @@
 #include "platform/headless/screen_dump.h"
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include "platform/headless/printable_text.h"
 #include "platform/screen/screen_image.h"
 #include "platform/text/sjis.h"
 
@@ -59,13 +62,28 @@ std::string ScreenText(Machine& machine) {
   return out.str();
 }
 
-bool DumpScreen(Machine& machine, const std::string& dir, const std::string& name) {
+bool DumpScreen(Machine& machine, const std::string& dir, const std::string& name,
+                std::string* error) {
   const std::string base = dir + "/" + name;
+  auto fail = [&](const std::string& file) {
+    *error = "cannot write the dump " + PrintableText(file) + ": " +
+             (errno != 0 ? std::generic_category().message(errno) : "the write failed");
+    return false;
+  };
+  // A file name ends at a zero byte: such a name would write some other file.
+  if (name.find('\0') != std::string::npos) {
+    errno = EINVAL;
+    return fail(base + ".png");
+  }
   const std::vector<uint32_t> pixels = ComposeScreen(machine.graphics(), machine.text());
-  bool ok = WritePng(base + ".png", pixels, kScreenWidth, kScreenHeight);
+  errno = 0;
+  if (!WritePng(base + ".png", pixels, kScreenWidth, kScreenHeight)) return fail(base + ".png");
+  errno = 0;
   std::ofstream txt(base + ".txt", std::ios::binary);
   txt << ScreenText(machine);
-  return ok && static_cast<bool>(txt);
+  txt.close();  // a full disk shows when the buffer is written out
+  if (!txt) return fail(base + ".txt");
+  return true;
 }
 
 }  // namespace sirvel

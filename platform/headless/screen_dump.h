@@ -11,7 +11,9 @@ namespace sirvel {
 // still visible, one a line: "(x,y) fg=F bg=B text", and last the text cursor:
 // "cursor: row R col C shown" (or "hidden").
 std::string ScreenText(Machine& machine);
-// Writes DIR/NAME.png and DIR/NAME.txt.
-bool DumpScreen(Machine& machine, const std::string& dir, const std::string& name);
+// Writes DIR/NAME.png and DIR/NAME.txt. On failure returns false with "cannot write the dump
+// FILE: REASON" in `error` (FILE made safe to show).
+bool DumpScreen(Machine& machine, const std::string& dir, const std::string& name,
+                std::string* error);
 
 }  // namespace sirvel

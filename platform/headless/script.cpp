@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/headless/printable_text.h"
 #include "platform/io/keyboard.h"
 
 namespace sirvel {
@@ -31,6 +32,21 @@ Text KeyTextForName(const std::string& name) {
   return it == names.end() ? Text() : it->second;
 }
 
+namespace {
+
+// A piece of a script line as a message quotes it: safe to show, and cut short, since a file
+// that is no script may have a line of any length.
+std::string Quoted(const std::string& piece) {
+  constexpr size_t kLongest = 40;
+  if (piece.size() <= kLongest) return "'" + PrintableText(piece) + "'";
+  size_t cut = kLongest;
+  // Not inside a UTF-8 character.
+  while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + PrintableText(piece.substr(0, cut)) + "'...";
+}
+
+}  // namespace
+
 bool ParseScript(const std::string& source, std::vector<ScriptEvent>* events, std::string* error) {
   std::istringstream in(source);
   std::string line;
@@ -58,7 +74,7 @@ bool ParseScript(const std::string& source, std::vector<ScriptEvent>* events, st
         ev.kind = ScriptEvent::Kind::kKanjiSwitch;
       } else {
         ev.key = KeyTextForName(name);
-        if (ev.key.empty()) return fail("unknown key '" + name + "'");
+        if (ev.key.empty()) return fail("unknown key " + Quoted(name));
       }
     } else if (verb == "type") {
       ev.kind = ScriptEvent::Kind::kType;
@@ -81,7 +97,7 @@ bool ParseScript(const std::string& source, std::vector<ScriptEvent>* events, st
     } else if (verb == "end") {
       ev.kind = ScriptEvent::Kind::kEnd;
     } else {
-      return fail("unknown event '" + verb + "'");
+      return fail("unknown event " + Quoted(verb));
     }
     events->push_back(std::move(ev));
   }

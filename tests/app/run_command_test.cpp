@@ -18,25 +18,44 @@ namespace fs = std::filesystem;
 using tests::TempDir;
 
 // Stand-ins for the tools the command runs. Each writes its name and arguments to calls.txt;
-// cmake takes its time, as configuring a new build does; ninja "builds" the binary, a script
-// that says how it was started, and with -n reports work to do while need-build exists.
+// cmake takes its time, as configuring a new build does. ninja behaves as the real one does on
+// a build with globbed sources: its dry run always lists the check of the globbed directories
+// and a re-run of CMake, and stops there; a real run checks the directories, then explains
+// (with -d explain) and does the work there is: building the binary, a script that says how it
+// was started, when it is missing or need-build exists. The packages are missing while
+// $FAKE/missing exists; installing them changes the host's state the build's stamp covers, as
+// dpkg's status file does, by leaving a file in the project.
 constexpr char kFakeTools[] = R"(
 tool() { printf '%s\n' "$2" >"$1"; chmod +x "$1"; }
-tool bin/dpkg-query 'echo "$(basename "$0") $*" >>"$CALLS"; echo "install ok installed"'
+tool bin/dpkg-query '
+echo "$(basename "$0") $*" >>"$CALLS"
+if [ -e "$FAKE/missing" ]; then echo "unknown ok not-installed"; else echo "install ok installed"; fi'
+tool bin/apt-get '
+echo "apt-get $*" >>"$CALLS"
+if [ "$1" = install ]; then rm -f "$FAKE/missing"; date +%s%N >"$PROJECT/.dpkg-status"; fi'
+tool bin/sudo 'exec "$@"'
 tool bin/cmake 'echo "cmake" >>"$CALLS"; while [ $# -gt 0 ]; do [ "$1" = -B ] && mkdir -p "$2" && : >"$2/build.ninja"; shift; done; sleep 3'
 tool bin/ninja '
 [ "${1:-}" = -C ] && dir=$2
+echo "[0/2] Re-checking globbed directories..."
 for a in "$@"; do
-  if [ "$a" = -n ]; then [ -e "$FAKE/need-build" ] && echo "[1/1] Building app"; exit 0; fi
+  if [ "$a" = -n ]; then echo "[1/2] Re-running CMake..."; exit 0; fi
 done
 echo "ninja $*" >>"$CALLS"
-mkdir -p "$dir/app"
-printf "#!/bin/sh\necho ran \"\$@\"\n" >"$dir/app/sirvel"; chmod +x "$dir/app/sirvel"
-echo "[1/1] Linking app"'
+if [ -e "$FAKE/need-build" ] || [ ! -x "$dir/app/sirvel" ]; then
+  echo "ninja explain: app/sirvel is dirty" >&2
+  rm -f "$FAKE/need-build"
+  mkdir -p "$dir/app"
+  printf "#!/bin/sh\necho ran \"\$@\"\n" >"$dir/app/sirvel"; chmod +x "$dir/app/sirvel"
+  echo "[1/1] Linking app"
+else
+  echo "ninja: no work to do."
+fi'
 tool bin/ctest 'echo "ctest" >>"$CALLS"'
 )";
 
 const std::string kBuilding = "building the suite, about a minute the first time…\n";
+const std::string kRebuilding = "rebuilding the suite…\n";
 
 class RunCommandTest : public testing::Test {
  protected:
@@ -57,9 +76,9 @@ class RunCommandTest : public testing::Test {
   // Runs `./sirvel ARGS` and returns what it printed; `first_line_s` gets the seconds until
   // its first line.
   std::string Run(const std::string& args, double* first_line_s = nullptr) {
-    const std::string cmd = "cd '" + project_ + "' && FAKE='" + fake_.path() + "' CALLS='" +
-                            fake_.path() + "/calls.txt' PATH='" + fake_.path() +
-                            "/bin':\"$PATH\" ./sirvel " + args + " 2>&1";
+    const std::string cmd = "cd '" + project_ + "' && FAKE='" + fake_.path() + "' PROJECT='" +
+                            project_ + "' CALLS='" + fake_.path() + "/calls.txt' PATH='" +
+                            fake_.path() + "/bin':\"$PATH\" ./sirvel " + args + " 2>&1";
     const auto start = std::chrono::steady_clock::now();
     FILE* out = popen(cmd.c_str(), "r");
     if (!out) return "";
@@ -137,12 +156,12 @@ TEST_F(RunCommandTest, ABuiltTreeStartsWithoutCheckingAgainUntilAFileChanges) {
   // A new file, with something to build: said, and built.
   fake_.Touch("need-build");
   std::ofstream(project_ + "/new.cpp") << "\n";
-  EXPECT_EQ(Run("--dir '" + suite_.path() + "'"), kBuilding + Ran() + "\n");
+  EXPECT_EQ(Run("--dir '" + suite_.path() + "'"), kRebuilding + Ran() + "\n");
   EXPECT_NE(Calls().find("ninja -C"), std::string::npos);
 
   // The binary gone: built again.
   fs::remove(Build() + "/app/sirvel");
-  EXPECT_EQ(Run("--dir '" + suite_.path() + "'"), kBuilding + Ran() + "\n");
+  EXPECT_EQ(Run("--dir '" + suite_.path() + "'"), kRebuilding + Ran() + "\n");
 }
 
 TEST_F(RunCommandTest, TheTestCommandChecksAndBuildsEverythingEveryTime) {
@@ -158,6 +177,92 @@ TEST_F(RunCommandTest, TheTestCommandChecksAndBuildsEverythingEveryTime) {
     EXPECT_NE(calls.find("ctest\n"), std::string::npos) << calls;
   }
 }
+
+// The first line each command says, from each state of the build: a line about the build only
+// when there is work, and "the first time" only for a new build.
+enum class BuildState {
+  kFreshClone,
+  kNeverConfigured,  // a build directory without its build.ninja
+  kBuilt,
+  kChangedNothingToBuild,  // built, then a file changed that nothing is built from
+  kSourceChanged,          // built, then a file changed that ninja has work for
+  kBinaryGone,
+};
+
+struct FirstLineCase {
+  const char* name;
+  BuildState state;
+  const char* command;     // "run" (the menu in the suite directory) or "test"
+  const char* first_line;  // "ran" for the program's own first line
+};
+
+void PrintTo(const FirstLineCase& c, std::ostream* os) { *os << c.name; }
+
+class RunCommandFirstLineTest : public RunCommandTest,
+                                public testing::WithParamInterface<FirstLineCase> {
+ protected:
+  void Prepare(BuildState state) {
+    if (state == BuildState::kFreshClone) return;
+    if (state == BuildState::kNeverConfigured) {
+      fs::create_directories(Build());
+      return;
+    }
+    Run("--dir '" + suite_.path() + "'");
+    if (state == BuildState::kChangedNothingToBuild || state == BuildState::kSourceChanged) {
+      std::ofstream(project_ + "/notes.txt") << "changed\n";
+    }
+    if (state == BuildState::kSourceChanged) fake_.Touch("need-build");
+    if (state == BuildState::kBinaryGone) fs::remove(Build() + "/app/sirvel");
+  }
+};
+
+const FirstLineCase kFirstLineCases[] = {
+    {"FreshClone", BuildState::kFreshClone, "run",
+     "building the suite, about a minute the first time…"},
+    {"NeverConfigured", BuildState::kNeverConfigured, "run",
+     "building the suite, about a minute the first time…"},
+    {"Built", BuildState::kBuilt, "run", "ran"},
+    {"ChangedNothingToBuild", BuildState::kChangedNothingToBuild, "run", "ran"},
+    {"SourceChanged", BuildState::kSourceChanged, "run", "rebuilding the suite…"},
+    {"BinaryGone", BuildState::kBinaryGone, "run", "rebuilding the suite…"},
+    {"TestFreshClone", BuildState::kFreshClone, "test",
+     "building the suite and its tests, a few minutes the first time…"},
+    {"TestBuilt", BuildState::kBuilt, "test", ""},
+    {"TestSourceChanged", BuildState::kSourceChanged, "test",
+     "rebuilding the suite and its tests…"},
+};
+
+TEST_P(RunCommandFirstLineTest, SaysWhatTheBuildDoesOnlyWhenItHasWork) {
+  const FirstLineCase& c = GetParam();
+  Prepare(c.state);
+  const bool test = std::string(c.command) == "test";
+  const std::string said = Run(test ? "test" : "--dir '" + suite_.path() + "'");
+  const std::string first_line = said.substr(0, said.find('\n'));
+  EXPECT_EQ(first_line, std::string(c.first_line) == "ran" ? Ran() : c.first_line) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, RunCommandFirstLineTest, testing::ValuesIn(kFirstLineCases),
+                         [](const testing::TestParamInfo<FirstLineCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// On a machine without the packages, the first command installs them and builds; the next run
+// finds the stamp it left as the state it is in, and starts the program without checking
+// anything again.
+class RunCommandStampTest : public RunCommandTest,
+                            public testing::WithParamInterface<const char*> {};
+
+TEST_P(RunCommandStampTest, TheStampIsTakenAfterThePackagesAreInstalled) {
+  fake_.Touch("missing");
+  const std::string first = GetParam();
+  Run(first == "test" ? "test" : "--dir '" + suite_.path() + "'");
+  const std::string calls = Calls();
+  ASSERT_NE(calls.find("apt-get install"), std::string::npos) << calls;
+  EXPECT_EQ(Run("--dir '" + suite_.path() + "'"), Ran() + "\n");
+  EXPECT_EQ(Calls(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstCommand, RunCommandStampTest, testing::Values("test", "run"));
 
 }  // namespace
 }  // namespace sirvel

@@ -1,10 +1,9 @@
 // The headless front end: scripts fed at the program's polls, dumps as PNG and text.
-#include "platform/headless/headless_front_end.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/headless/headless_front_end.h"
 #include "platform/runtime.h"
 #include "tests/support/temp_dir.h"
 
@@ -42,7 +41,8 @@ class EchoProgram : public Program {
       was_down = mouse.left;
       if (k.empty()) continue;
       if (k == Text(1, 27)) rt_.EndProgram();
-      if (k == keys::Extended(keys::code::kHome)) {  // shows or hides the text cursor where it stands
+      if (k ==
+          keys::Extended(keys::code::kHome)) {  // shows or hides the text cursor where it stands
         rt_.machine().text().SetCursorShown(!rt_.machine().text().CursorShown());
       } else if (k[0] == 0) {
         rt_.PrintStr("<" + std::to_string(static_cast<int>(k[1])) + ">");
@@ -208,6 +208,63 @@ TEST_F(HeadlessTest, BadScriptLinesAreReportedWithTheirLineNumber) {
   EXPECT_EQ(r.script_error, "script line 2: unknown key 'NOPE'");
   EXPECT_FALSE(Play("click 1\n").script_ok);
   EXPECT_FALSE(Play("dump ../x\n").script_ok);
+}
+
+TEST_F(HeadlessTest, AMessageQuotesAScriptLineSafelyAndCutsALongOneShort) {
+  const struct {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"key \x1b[2J\n", "script line 1: unknown key '\\x1B[2J'"},
+      {"\x7f"
+       "ELF\xff\x01\x02 more\n",
+       "script line 1: unknown event '\\x7FELF\\xFF\\x01\\x02'"},
+      {std::string(50, 'x') + "\n",
+       "script line 1: unknown event '" + std::string(40, 'x') + "'..."},
+      // Cut between characters: 39 bytes, then a character of three.
+      {std::string(39, 'x') + "ロー\n",
+       "script line 1: unknown event '" + std::string(39, 'x') + "'..."},
+  };
+  for (const auto& c : cases) {
+    HeadlessResult r = Play(c.script);
+    EXPECT_FALSE(r.script_ok);
+    EXPECT_EQ(r.script_error, c.message);
+  }
+}
+
+// A file the front end cannot write stops the run at that dump: the ones before it stay.
+TEST_F(HeadlessTest, ADumpThatCannotBeWrittenStopsTheRunAndSaysWhich) {
+  TempDir out;
+  const std::string long_name(300, 'n');
+  HeadlessResult r = Play("dump first\ndump " + long_name + "\ntype x\ndump after\n", out.path());
+  EXPECT_EQ(r.output_error,
+            "cannot write the dump " + out.path() + "/" + long_name + ".png: File name too long");
+  EXPECT_TRUE(r.dumps.count("first"));
+  EXPECT_FALSE(r.dumps.count("after"));
+  EXPECT_FALSE(r.dumps.count("end"));
+  EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kShutdown);
+  EXPECT_TRUE(std::filesystem::exists(out.path() + "/first.png"));
+  EXPECT_NE(out.Read("outcome.txt").find("stopped: " + r.output_error + "\n"), std::string::npos);
+}
+
+TEST_F(HeadlessTest, AScriptIsReadAndParsedBeforeTheDumpsDirectoryIsMade) {
+  TempDir parent;
+  const std::string out = parent.path() + "/dumps";
+  parent.Touch("bad.script", "key NOPE\n");
+  HeadlessOptions o;
+  o.suite_dir = dir_.path();
+  o.program = "ECHO.EXE";
+  o.script_file = parent.File("bad.script");
+  o.out_dir = out;
+  o.programs = &registry_;
+  EXPECT_FALSE(RunHeadless(o).script_ok);
+  EXPECT_FALSE(std::filesystem::exists(out));
+  parent.Touch("good.script", "key ESC\n");
+  o.script_file = parent.File("good.script");
+  HeadlessResult r = RunHeadless(o);
+  EXPECT_TRUE(r.script_ok) << r.script_error;
+  EXPECT_EQ(r.out_error, "");
+  EXPECT_TRUE(std::filesystem::exists(out + "/end.png"));
 }
 
 TEST_F(HeadlessTest, DumpsAreWrittenAsPngAndTextBesideThePrinterAndOutcome) {
