@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -295,6 +296,10 @@ TEST_F(BinaryCommandLine, WithoutADisplayAWindowRunSaysSoAndEnds) {
       start.env["DISPLAY"] = c.display;
       start.env["WAYLAND_DISPLAY"] = c.wayland_display;
       start.env["XDG_RUNTIME_DIR"] = std::nullopt;
+      // The D-Bus library the video layer starts keeps an allocation to the end; this test is
+      // about what the run says, and leaks are looked for by the tests in process.
+      const char* sanitizer = std::getenv("ASAN_OPTIONS");
+      start.env["ASAN_OPTIONS"] = std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
       start.timeout_s = 10;
       const ChildEnd end = RunChildProcess(start);
       EXPECT_EQ(end.exit_status, 2) << c.name;
