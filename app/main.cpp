@@ -3,19 +3,24 @@
 // the command line (the menu by default) in a window or, with --headless, from a script.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/first_config.h"
 #include "app/printer_sink.h"
 #include "app/suite_directory.h"
 #include "app/suite_programs.h"
 #include "config/suite_catalogue.h"
+#include "platform/headless/dump_directory.h"
 #include "platform/headless/headless_front_end.h"
+#include "platform/headless/script.h"
+#include "platform/headless/script_file.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/program.h"
 #include "platform/window/window_front_end.h"
@@ -24,32 +29,7 @@ namespace {
 
 using namespace sirvel;
 
-struct Args {
-  std::string dir;
-  std::string program;
-  bool headless = false;
-  std::string script;
-  std::string out;
-  std::string date;
-  bool no_mouse = false;
-  bool prepare_only = false;
-  std::string printer_command;
-};
-
-void Usage() {
-  std::cerr << "usage: sirvel [--dir SUITE_DIR] [PROGRAM]\n"
-               "       sirvel --headless --script FILE --out DIR [--dir SUITE_DIR]\n"
-               "              [--date YYYY-MM-DD] [--no-mouse] [PROGRAM]\n"
-               "       sirvel --prepare --dir SUITE_DIR\n"
-               "PROGRAM is a program file of the suite (SIRVEL2, SVCSZ1, SV101 ... SV210);\n"
-               "the menu SIRVEL2 by default. --printer-command CMD hands each print job to CMD.\n";
-}
-
-std::string ProgramFile(std::string name) {
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (name.find('.') == std::string::npos) name += ".EXE";
-  return name;
-}
+using Args = CommandLine;
 
 std::string DefaultSuiteDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -59,39 +39,6 @@ std::string DefaultSuiteDir() {
     return std::string(home) + "/.local/share/sirvel";
   }
   return "./sirvel-suite";
-}
-
-bool ParseArgs(int argc, char** argv, Args* a) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](std::string* into) {
-      if (i + 1 >= argc) return false;
-      *into = argv[++i];
-      return true;
-    };
-    if (arg == "--dir") {
-      if (!value(&a->dir)) return false;
-    } else if (arg == "--headless") {
-      a->headless = true;
-    } else if (arg == "--script") {
-      if (!value(&a->script)) return false;
-    } else if (arg == "--out") {
-      if (!value(&a->out)) return false;
-    } else if (arg == "--date") {
-      if (!value(&a->date) || a->date.size() != 10) return false;
-    } else if (arg == "--no-mouse") {
-      a->no_mouse = true;
-    } else if (arg == "--prepare") {
-      a->prepare_only = true;
-    } else if (arg == "--printer-command") {
-      if (!value(&a->printer_command)) return false;
-    } else if (!arg.empty() && arg[0] != '-' && a->program.empty()) {
-      a->program = arg;
-    } else {
-      return false;
-    }
-  }
-  return true;
 }
 
 int Report(const RunOutcome& out) {
@@ -105,11 +52,19 @@ int Report(const RunOutcome& out) {
   }
 }
 
+// The script and the dumps' directory are checked before the suite directory gets anything.
 int RunHeadlessCommand(const Args& a, const std::string& dir) {
+  std::string script, error;
+  std::vector<ScriptEvent> events;
+  if (!ReadScriptFile(a.script, &script, &error) || !ParseScript(script, &events, &error) ||
+      !PrepareDumpDirectory(a.out, &error) || !PrepareSuiteDirectory(dir, SelfBinary(), &error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   HeadlessOptions options;
   options.suite_dir = dir;
   options.program = a.program.empty() ? config::kMenuProgramFile : ProgramFile(a.program);
-  options.script_file = a.script;
+  options.script = script;
   options.out_dir = a.out;
   if (!a.date.empty()) options.date = a.date;
   options.mouse_present = !a.no_mouse;
@@ -132,12 +87,27 @@ int RunHeadlessCommand(const Args& a, const std::string& dir) {
   return status;
 }
 
+// The display is reached first: without one nothing is made. A new suite directory then gets
+// its program files and its first SIRVEL.CFG, and only then does the window appear, so that a
+// directory that cannot be used is said on the terminal without a window flashing up.
 int RunWindow(const Args& a, const std::string& dir) {
   WindowFrontEnd front;
   std::string error;
-  if (!front.Open("SIRVEL", &error)) {
+  if (!front.ConnectDisplay(&error)) {
     std::cerr << "no display (" << error << "); to play a script without a window: "
               << "./sirvel --headless --script FILE --out DIR\n";
+    return 2;
+  }
+  if (!PrepareSuiteDirectory(dir, SelfBinary(), &error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  if (!GiveFirstConfig(dir, SelfBinary(), &error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  if (!front.Open("SIRVEL", &error)) {
+    std::cerr << "cannot open the window (" << error << ")\n";
     return 2;
   }
   MachineOptions mo;
@@ -151,40 +121,64 @@ int RunWindow(const Args& a, const std::string& dir) {
   return Report(machine.Run(a.program.empty() ? config::kMenuProgramFile : ProgramFile(a.program)));
 }
 
+// The suite directory a program file started on its own runs in: its own directory, the one
+// the shell found it in when it was started by its name alone.
+bool ProgramFileDirectory(const std::string& started_by, const std::string& file,
+                          std::string* dir) {
+  const std::string path = started_by.find('/') != std::string::npos
+                               ? started_by
+                               : FindOnPath(started_by, std::getenv("PATH"));
+  if (path.empty()) {
+    std::cerr << file << " is not found on PATH: start it by its path, or give --dir\n";
+    return false;
+  }
+  *dir = std::filesystem::path(path).parent_path().string();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  Args a;
-  if (!ParseArgs(argc, argv, &a)) {
-    Usage();
+  const std::string started_by = argc > 0 ? argv[0] : "sirvel";
+  const std::string self_name = ProgramFile(std::filesystem::path(started_by).filename().string());
+  const std::vector<std::string>& files = config::SuiteFiles();
+  // A program file of a suite directory: the program runs on its own, in its directory.
+  const bool started_as_program = std::find(files.begin(), files.end(), self_name) != files.end();
+  const ParsedCommandLine parsed =
+      ParseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
+                       started_as_program ? self_name : "");
+  switch (parsed.kind) {
+    case ParsedCommandLine::Kind::kHelp:
+      std::cout << UsageText();
+      return 0;
+    case ParsedCommandLine::Kind::kWrong:
+      std::cerr << parsed.error << "\n" << UsageText();
+      return 2;
+    case ParsedCommandLine::Kind::kRun:
+      break;
+  }
+  Args a = parsed.line;
+  if (started_as_program && a.dir.empty() && !ProgramFileDirectory(started_by, self_name, &a.dir)) {
     return 2;
   }
-  const std::filesystem::path self(argv[0]);
-  const std::string self_name = ProgramFile(self.filename().string());
-  bool started_as_program = false;
-  for (const std::string& f : config::SuiteFiles()) {
-    if (f == self_name) started_as_program = true;
-  }
-  if (started_as_program) {
-    // A program file of a suite directory: the program runs on its own, in its directory.
-    a.program = self_name;
-    if (a.dir.empty()) a.dir = std::filesystem::absolute(self).parent_path().string();
-  }
   if (a.dir.empty()) a.dir = DefaultSuiteDir();
-  a.dir = std::filesystem::absolute(a.dir).lexically_normal().string();
-
   std::string error;
-  if (!PrepareSuiteDirectory(a.dir, SelfBinary(), &error)) {
+  if (!AbsoluteSuiteDirectory(a.dir, &a.dir, &error)) {
     std::cerr << error << "\n";
     return 2;
   }
-  if (a.prepare_only) return 0;
-  if (a.headless) {
-    if (a.script.empty() || a.out.empty()) {
-      Usage();
+  if (a.prepare_only) {
+    if (!PrepareSuiteDirectory(a.dir, SelfBinary(), &error)) {
+      std::cerr << error << "\n";
       return 2;
     }
-    return RunHeadlessCommand(a, a.dir);
+    // As a window run would leave it: ready for a headless run, whose menu needs SIRVEL.CFG.
+    if (!GiveFirstConfig(a.dir, SelfBinary(), &error)) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+    return 0;
   }
+  if (a.headless) return RunHeadlessCommand(a, a.dir);
   return RunWindow(a, a.dir);
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/machine/machine.h"
@@ -13,6 +15,7 @@
 #include "platform/window/beeper.h"
 #include "platform/window/key_map.h"
 #include "platform/window/layout.h"
+#include "platform/window/stderr_muted.h"
 
 namespace sirvel {
 namespace {
@@ -277,14 +280,47 @@ WindowFrontEnd::WindowFrontEnd() : impl_(std::make_unique<Impl>()) {}
 
 WindowFrontEnd::~WindowFrontEnd() = default;
 
-bool WindowFrontEnd::Open(const std::string& title, std::string* error) {
+bool WindowFrontEnd::ConnectDisplay(std::string* error) {
   Impl& w = *impl_;
-  w.title = title;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error) *error = SDL_GetError();
+  if (w.sdl_video) return true;
+  // Without a window system SDL would fall back on a driver that shows nothing (offscreen,
+  // dummy) and run on unseen. A driver the user chose stays the user's choice.
+  const char* chosen_driver = std::getenv("SDL_VIDEODRIVER");
+  const bool driver_chosen = chosen_driver && *chosen_driver;
+  const char* x_display = std::getenv("DISPLAY");
+  const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
+  const bool has_x = x_display && *x_display, has_wayland = wayland_display && *wayland_display;
+  if (!driver_chosen && !has_x && !has_wayland) {
+    if (error) *error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  {
+    // The drivers tried on the way print their own complaints; the reason is told below.
+    StderrMuted quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      if (error) *error = SDL_GetError();
+      return false;
+    }
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) {
+      *error = std::string("cannot reach the display ") +
+               (has_x ? std::string("DISPLAY=") + x_display : std::string()) +
+               (has_x && has_wayland ? " nor " : "") +
+               (has_wayland ? std::string("WAYLAND_DISPLAY=") + wayland_display : std::string());
+    }
     return false;
   }
   w.sdl_video = true;
+  return true;
+}
+
+bool WindowFrontEnd::Open(const std::string& title, std::string* error) {
+  Impl& w = *impl_;
+  w.title = title;
+  if (!ConnectDisplay(error)) return false;
   w.beeper = std::make_unique<Beeper>();
 
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};

@@ -15,6 +15,9 @@ class WindowFrontEnd : public FrontEnd {
  public:
   WindowFrontEnd();
   ~WindowFrontEnd() override;
+  // Reaches the display without showing anything yet; false with a one-line reason when no
+  // display can be had. Open does it when it has not been done.
+  bool ConnectDisplay(std::string* error);
   // Opens the window; false with a one-line reason when no display can be had.
   bool Open(const std::string& title, std::string* error);
 

@@ -122,6 +122,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessCommandRefusedTest, testing::ValuesIn(kR
                            return std::string(info.param.name);
                          });
 
+TEST_F(HeadlessCommandTest, ARefusedRunGivesANewSuiteDirectoryNothing) {
+  const std::string fresh = work_.File("fresh suite");
+  for (const char* args :
+       {"--script none.script --out dumps", "--script quit.script --out afile"}) {
+    SCOPED_TRACE(args);
+    const std::string cmd = "cd '" + work_.path() + "' && '" + SIRVEL_BINARY +
+                            "' --headless --dir '" + fresh + "' " + args + " 2>/dev/null";
+    const int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_FALSE(fs::exists(fresh));
+  }
+}
+
 TEST_F(HeadlessCommandTest, AnOutDirectoryIsMadeWithItsParents) {
   std::string err;
   EXPECT_EQ(

@@ -113,9 +113,9 @@ class RunCommandTest : public testing::Test {
     return ("\n" + calls).find("\ncmake\n") != std::string::npos;
   }
   std::string Build() const { return project_ + "/build"; }
-  // What the stand-in binary says when started with --dir SUITE: the command hands it the
-  // suite directory and then its own arguments, --dir SUITE again among them.
-  std::string Ran() const { return "ran --dir " + suite_.path() + " --dir " + suite_.path(); }
+  // What the stand-in binary says when started with --dir SUITE: the command hands it its
+  // arguments as they are.
+  std::string Ran() const { return "ran --dir " + suite_.path(); }
 
   TempDir fake_, suite_;
   std::string project_;

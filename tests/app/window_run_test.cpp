@@ -1,13 +1,17 @@
 // The suite in its window under a private X server, as a user runs it: what waiting for a key
-// costs, and that a run says nothing on standard error, with or without a sound device.
+// costs, that a run says nothing on standard error, with or without a sound device, and that
+// it ends cleanly on a termination signal.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <time.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -16,6 +20,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/program.h"
 #include "platform/window/window_front_end.h"
+#include "tests/app/child_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
 
@@ -185,21 +190,19 @@ TEST_F(WindowRunTest, AClickHeldAcrossTheMenusLaunchDoesNotReachTheCalculator) {
 TEST_F(WindowRunTest, AWindowRunSaysNothingOnStandardError) {
   struct Case {
     const char* what;
-    bool bare;          // no SIRVEL.CFG: the menu beeps twice, says so and ends
-    int close_after_s;  // otherwise the window is closed as the desktop closes it
+    bool fresh;         // a new suite directory: the run gives it its first SIRVEL.CFG
+    int close_after_s;  // the window is closed as the desktop closes it
   } cases[] = {
-      {"the menu without SIRVEL.CFG", true, 0},
+      {"a new suite directory, the menu waiting for a key", true, 3},
       {"the menu waiting for a key", false, 2},
   };
   for (const Case& c : cases) {
     TempDir out, suite;
-    PrepareSuite(suite, c.bare);
+    if (!c.fresh) PrepareSuite(suite, false);
     std::string cmd = "env -u SDL_AUDIODRIVER -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION";
     // This test is about what the suite prints; leaks are looked for by the tests in process.
     cmd += " ASAN_OPTIONS=detect_leaks=0";
-    if (c.close_after_s > 0) {
-      cmd += " timeout --preserve-status -s TERM " + std::to_string(c.close_after_s);
-    }
+    cmd += " timeout --preserve-status -s TERM " + std::to_string(c.close_after_s);
     cmd += std::string(" '") + SIRVEL_BINARY + "' --dir '" + suite.path() + "' >'" + out.path() +
            "/stdout' 2>'" + out.path() + "/stderr'";
     const int status = std::system(cmd.c_str());
@@ -207,14 +210,50 @@ TEST_F(WindowRunTest, AWindowRunSaysNothingOnStandardError) {
     EXPECT_TRUE(WIFEXITED(status)) << c.what;
     EXPECT_EQ(WEXITSTATUS(status), 0) << c.what;
     EXPECT_EQ(out.Read("stderr"), "") << c.what;
-    const std::string said = out.Read("stdout");
-    if (c.bare) {
-      EXPECT_TRUE(said.empty() ||
-                  said == "no sound device: a beep flashes the window's edge instead\n")
-          << c.what << ": " << said;
-    } else {
-      EXPECT_EQ(said, "") << c.what;  // no beep, no word of the sound device
-    }
+    EXPECT_EQ(out.Read("stdout"), "") << c.what;  // no beep, no word of the sound device
+    EXPECT_FALSE(suite.Read("SIRVEL.CFG").empty()) << c.what;
+  }
+}
+
+// SIGTERM and SIGINT end a window run as its close button does, whenever they come: while the
+// menu starts on a new suite directory's first SIRVEL.CFG, and while it waits for a key.
+TEST_F(WindowRunTest, ATerminationSignalEndsAWindowRunCleanly) {
+  const struct {
+    int signal;
+    double after_config_s;  // after the first SIRVEL.CFG appeared
+  } cases[] = {{SIGTERM, 0}, {SIGINT, 0}, {SIGTERM, 2.5}, {SIGINT, 2.5}};
+  for (const auto& c : cases) {
+    TempDir suite;
+    tests::ChildStart start;
+    start.binary = SIRVEL_BINARY;
+    start.args = {"--dir", suite.path()};
+    // SDL picks the driver itself, as for a user; the X libraries keep allocations to the end.
+    start.env = {{"SDL_VIDEODRIVER", std::nullopt},
+                 {"SDL_RENDER_DRIVER", "software"},
+                 {"SDL_AUDIODRIVER", "dummy"},
+                 {"ASAN_OPTIONS", "detect_leaks=0"}};
+    start.timeout_s = 30;
+    double signalled_at = -1;
+    const auto started = std::chrono::steady_clock::now();
+    start.meanwhile = [&](pid_t pid) {
+      const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      };
+      while (!std::filesystem::exists(suite.File("SIRVEL.CFG")) && seconds() < 20) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      std::this_thread::sleep_for(std::chrono::duration<double>(c.after_config_s));
+      signalled_at = seconds();
+      kill(pid, c.signal);
+    };
+    const tests::ChildEnd end = tests::RunChildProcess(start);
+    const std::string what =
+        std::string(strsignal(c.signal)) + " after " + std::to_string(c.after_config_s) + " s";
+    EXPECT_FALSE(end.timed_out) << what;
+    EXPECT_EQ(end.signal, 0) << what;
+    EXPECT_EQ(end.exit_status, 0) << what << ": " << end.err;
+    EXPECT_LT(end.seconds - signalled_at, 3) << what;
+    EXPECT_EQ(end.err, "") << what;
   }
 }
 
