@@ -250,8 +250,11 @@ TEST_F(WindowRunTest, AnErrorStopStaysInTheWindowUntilTheUserAnswers) {
       ASSERT_EQ(::chmod(suite.File("SIRVEL.CFG").c_str(), 0444), 0);
     }
     const std::string cmd =
-        std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy exec '") + SIRVEL_BINARY +
-        "' --dir '" + suite.path() + "' " + c.program + " >/dev/null 2>'" + out.path() + "/stderr'";
+        std::string(
+            "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+            "SDL_FRAMEBUFFER_ACCELERATION=0 exec '") +
+        SIRVEL_BINARY + "' --dir '" + suite.path() + "' " + c.program + " >/dev/null 2>'" +
+        out.path() + "/stderr'";
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -261,8 +264,8 @@ TEST_F(WindowRunTest, AnErrorStopStaysInTheWindowUntilTheUserAnswers) {
     auto exited = [pid](int* status) { return waitpid(pid, status, WNOHANG) == pid; };
     // To the suite's window once it is there; a window that never comes fails the command.
     auto xdotool = [](const std::string& words) {
-      const std::string line =
-          "timeout 10 xdotool search --sync --name SIRVEL windowfocus --sync " + words;
+      const std::string line = "timeout 5 xdotool search --sync --name SIRVEL windowfocus --sync " +
+                               words + " 2>/dev/null";
       return std::system(line.c_str());
     };
     int status = 0;
@@ -271,7 +274,9 @@ TEST_F(WindowRunTest, AnErrorStopStaysInTheWindowUntilTheUserAnswers) {
     if (exited(&status)) {
       ADD_FAILURE() << "the window closed before the message was answered";
     } else {
-      EXPECT_EQ(xdotool(c.answer), 0);
+      // The answer closes the window at once, which xdotool may find gone before it is done
+      // with it: what it says is no guide, the run's end is.
+      xdotool(c.answer);
       bool ended = false;
       for (int i = 0; i < 100 && !ended; ++i) {
         ended = exited(&status);
