@@ -6,13 +6,11 @@
 #include "platform/errors.h"
 #include "platform/pc98/bios.h"
 #include "platform/runtime.h"
+#include "platform/screen/text_colours.h"
 
 namespace sirvel {
 
 namespace {
-
-// The text layer's error colour: red on a dark band.
-constexpr int kErrorStopColour = 20;
 
 std::string UpperTrimmed(const std::string& name) {
   std::string s = name;
@@ -115,7 +113,7 @@ RunOutcome Machine::RunChain(std::string file) {
 void Machine::ShowErrorStop(const std::string& program, const RuntimeError& error) {
   // The platform's message, as under DOS, at the text cursor; in the error colour, whose dark
   // band keeps it readable over whatever panel the program left beneath.
-  text_.SetColour(kErrorStopColour);
+  text_.SetColour(kColourError);
   text_.NewLine();
   text_.Write(error.what());
   text_.Write(" in module " + program);

@@ -3,6 +3,7 @@
 // leaves the file as it was.
 #include <sys/stat.h>
 
+#include "platform/screen/text_colours.h"
 #include "tests/suite/suite_run.h"
 #include "tests/support/sample_config.h"
 
@@ -69,7 +70,7 @@ TEST_F(ReadOnlyConfigTest, AFailedSaveFromTheMenuWaitsForTheUserThenTheMenuComes
     EXPECT_EQ(r.programs_started, (std::vector<std::string>{"SIRVEL2.EXE", "SVCSZ1.EXE"}));
     EXPECT_EQ(At("stopped").Row(23), "Path/File access error in module SVCSZ1.EXE");
     EXPECT_EQ(At("stopped").Row(22), "                        設定を登録しますか？　Ｙ／Ｎ");
-    EXPECT_EQ(At("stopped").Colour(23, 1), 20);  // the error colour, on its dark band
+    EXPECT_EQ(At("stopped").Colour(23, 1), kColourError);  // on its dark band
     EXPECT_EQ(At("stopped").beeps, 1);
     EXPECT_EQ(At("back").Row(1), " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver2.0");
     EXPECT_EQ(At("back").Screen().find("error"), std::string::npos);
