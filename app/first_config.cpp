@@ -51,7 +51,11 @@ bool SyncFile(const std::string& path) {
 }  // namespace
 
 bool GiveFirstConfig(const std::string& dir, const std::string& binary, std::string* error) {
-  if (DosFileSystem(dir).Resolve(kConfigFile)) return true;
+  // Whatever stands under the name already (a file, or a directory in its place) is the user's:
+  // the programs will say what they make of it.
+  if (!DosFileSystem(dir).Find(kConfigFile).empty()) return true;
+  std::error_code exists_ec;
+  if (fs::exists(fs::symlink_status(fs::path(dir) / kConfigFile, exists_ec))) return true;
   const auto fail = [&](const std::string& reason) {
     *error = std::string("cannot make the first ") + kConfigFile + " in " + dir + ": " + reason;
     return false;

@@ -250,7 +250,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
   result.stalled = front.stalled();
   if (!options.out_dir.empty()) {
     std::ostringstream outcome;
-    static const char* kinds[] = {"ended", "shutdown", "error", "not-a-suite-program", "not-found"};
+    static const char* kinds[] = {"ended",     "shutdown",       "error", "not-a-suite-program",
+                                  "not-found", "nested-too-deep"};
     outcome << "outcome " << kinds[static_cast<int>(result.outcome.kind)] << "\n"
             << "program " << result.outcome.program << "\n"
             << "beeps " << result.beeps << "\n";

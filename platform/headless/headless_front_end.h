@@ -19,6 +19,8 @@ class HeadlessFrontEnd : public FrontEnd {
 
   void Poll(Machine& machine, PollReason reason) override;
   void ProgramStarted(Machine& machine, const std::string& file) override;
+  // The run ends on the first program's error at once: its "end" dump shows the message.
+  bool HoldsFinalErrorStop() const override { return false; }
 
   // Dumps the screen under `name` (files and memory). False when its files could not be
   // written: dump_error() says which and why.

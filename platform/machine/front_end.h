@@ -23,6 +23,10 @@ class FrontEnd {
   virtual void ProgramStarted(Machine&, const std::string& file) {}
   // Japanese input is switched on or off for the running program.
   virtual void KanjiInput(Machine&, bool on) {}
+  // Whether the message of an error that ends the first program (and with it the run) waits
+  // on the screen for the user's key or click before the run ends. A child's message always
+  // waits, since its caller would draw over it at once.
+  virtual bool HoldsFinalErrorStop() const { return true; }
 };
 
 }  // namespace sirvel

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/pc98/bios.h"
 #include "platform/runtime.h"
+#include "platform/screen/text_colours.h"
 
 namespace sirvel {
 
@@ -41,8 +42,25 @@ RunOutcome Machine::Run(const std::string& file) {
 }
 
 RunOutcome Machine::RunChild(const std::string& file) {
+  if (child_depth_ >= kMaxChildDepth) {
+    RunOutcome out;
+    out.kind = RunOutcome::Kind::kNestedTooDeep;
+    out.program = UpperTrimmed(file);
+    out.message = out.program + ": not started, programs already nested " +
+                  std::to_string(child_depth_) + " deep";
+    return out;
+  }
   const std::string caller = current_;
-  RunOutcome out = RunChain(file);  // a ShutdownRequest passes on to the caller's Run
+  RunOutcome out;
+  {
+    // One level deeper while the child runs, however it ends.
+    struct Nesting {
+      int& depth;
+      explicit Nesting(int& d) : depth(++d) {}
+      ~Nesting() { --depth; }
+    } nesting(child_depth_);
+    out = RunChain(file);  // a ShutdownRequest passes on to the caller's Run
+  }
   current_ = caller;
   mouse_.HoldOverLeftPress();  // a press held now began before the caller got the machine back
   return out;
@@ -83,16 +101,54 @@ RunOutcome Machine::RunChain(std::string file) {
       out.kind = RunOutcome::Kind::kEnded;
       return out;
     } catch (const RuntimeError& error) {
-      // No handler: the program stops with the platform's message, as under DOS.
-      text_.SetColour(7);
-      text_.NewLine();
-      text_.Write(error.what());
-      text_.Write(" in module " + name);
-      text_.NewLine();
+      ShowErrorStop(name, error);  // the program and its run time are gone by now
       out.kind = RunOutcome::Kind::kError;
       out.error = error.number();
       out.message = name + ": " + error.what() + " (error " + std::to_string(error.number()) + ")";
       return out;
+    }
+  }
+}
+
+void Machine::ShowErrorStop(const std::string& program, const RuntimeError& error) {
+  // The platform's message, as under DOS, at the text cursor; in the error colour, whose dark
+  // band keeps it readable over whatever panel the program left beneath.
+  text_.SetColour(kColourError);
+  text_.NewLine();
+  text_.Write(error.what());
+  text_.Write(" in module " + program);
+  text_.NewLine();
+  // Nobody could answer without a front end; a run whose front end does not hold the last
+  // message ends at once with the message as its last screen.
+  if (!options_.front_end) return;
+  if (child_depth_ == 0 && !options_.front_end->HoldsFinalErrorStop()) return;
+  Beep();
+  try {
+    AwaitErrorStopAnswer();
+  } catch (const ShutdownRequest&) {
+    // Closing the window answers the message of the first program too: the run ends with the
+    // error all the same. A child's caller is shut down with it.
+    if (child_depth_ > 0) throw;
+  }
+}
+
+void Machine::AwaitErrorStopAnswer() {
+  // Only a key pressed or a click begun while the message shows answers it: keys typed ahead
+  // for the stopped program are dropped, and a press it saw begin reads up until let go.
+  keyboard_.Clear();
+  mouse_.HoldOverLeftPress();
+  for (;;) {
+    // Read as a program reads the mouse driver's state (function 3), so the front end knows
+    // the press it fed has been seen.
+    Poll(PollReason::kMouse);
+    ++mouse_.state_polls;
+    // The answer is taken here. A click's button stays held as the caller gets the machine
+    // back, which hides it from the caller until it is let go.
+    if (mouse_.LeftReported()) return;
+    if (keyboard_.Empty()) Poll(PollReason::kKey);
+    if (!keyboard_.Empty()) {
+      keyboard_.Take();
+      return;
     }
   }
 }

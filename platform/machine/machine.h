@@ -20,6 +20,7 @@ namespace sirvel {
 namespace pc98 {
 class Bios;
 }
+class RuntimeError;
 
 // The variables kept across program chaining.
 struct SharedBlock {
@@ -41,6 +42,7 @@ struct RunOutcome {
     kError,             // a run-time error without a handler ended the program
     kNotASuiteProgram,  // the file exists but no program of the suite stands for it
     kNotFound,          // no such program file in the current directory
+    kNestedTooDeep,     // a child of children kMaxChildDepth deep: not started
   };
   Kind kind = Kind::kEnded;
   int error = 0;        // kError: the error number
@@ -50,6 +52,15 @@ struct RunOutcome {
 
 class Machine {
  public:
+  // How deep children may nest (a child that runs a child that runs ...). Each level runs on
+  // this process's stack, so without a bound a program that starts itself would overflow it;
+  // a start beyond the bound fails as a command the host cannot run. Far above any real use
+  // (the suite nests at most the settings program under the menu, or an external program
+  // under a calculator) and far below where the stack runs out: a calculator started from a
+  // calculator's f.1 takes some 8 KB of stack in the sanitizer build, so 64 levels need about
+  // half a megabyte of the usual 8.
+  static constexpr int kMaxChildDepth = 64;
+
   explicit Machine(MachineOptions options);
   ~Machine();
 
@@ -57,8 +68,11 @@ class Machine {
   // the suite ends. `shared` is the shared block handed in (empty when started on its own).
   RunOutcome Run(const std::string& file);
   // A child command that names a program file of the suite: runs it (and its chain) in the same
-  // screen and returns when it ends; the caller's state is untouched.
+  // screen and returns when it ends; the caller's state is untouched. Nested kMaxChildDepth
+  // deep already, it starts nothing and says kNestedTooDeep.
   RunOutcome RunChild(const std::string& file);
+  // How many children are running now, one inside the other (0 in the first program).
+  int child_depth() const { return child_depth_; }
 
   GraphicsPlane& graphics() { return graphics_; }
   TextGrid& text() { return text_; }
@@ -89,6 +103,10 @@ class Machine {
 
  private:
   RunOutcome RunChain(std::string file);
+  // A program stopped on an error without a handler: its message goes on the screen and, unless
+  // it ends a run whose front end closes at once, stays there until the user answers it.
+  void ShowErrorStop(const std::string& program, const RuntimeError& error);
+  void AwaitErrorStopAnswer();
   MachineOptions options_;
   GraphicsPlane graphics_;
   TextGrid text_;
@@ -99,6 +117,7 @@ class Machine {
   SharedBlock shared_;
   std::unique_ptr<pc98::Bios> pc98_;  // after the parts it works on
   int beeps_ = 0;
+  int child_depth_ = 0;
   bool kanji_input_ = false;
   std::string current_;
 };

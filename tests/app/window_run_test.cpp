@@ -1,10 +1,12 @@
 // The suite in its window under a private X server, as a user runs it: what waiting for a key
-// costs, that a run says nothing on standard error, with or without a sound device, and that
-// it ends cleanly on a termination signal.
+// costs, that a run says nothing on standard error, with or without a sound device, that it
+// ends cleanly on a termination signal, and that an error stop waits for the user.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -254,6 +256,79 @@ TEST_F(WindowRunTest, ATerminationSignalEndsAWindowRunCleanly) {
     EXPECT_EQ(end.exit_status, 0) << what << ": " << end.err;
     EXPECT_LT(end.seconds - signalled_at, 3) << what;
     EXPECT_EQ(end.err, "") << what;
+  }
+}
+
+// A program that stops on an error without a handler keeps its message in the window well past
+// the moment it stopped, until the user answers with a key or a click; then the run ends as it
+// always has, with status 1 and the error's line on standard error.
+TEST_F(WindowRunTest, AnErrorStopStaysInTheWindowUntilTheUserAnswers) {
+  const struct {
+    const char* what;
+    const char* program;  // "" for the menu
+    bool config_dir;      // a directory in place of SIRVEL.CFG; otherwise a read-only file
+    const char* keys;     // xdotool's keys up to the stop, once the window is there
+    const char* answer;   // xdotool's words for the user's answer
+    const char* said;
+  } cases[] = {
+      {"the menu with a directory for SIRVEL.CFG", "", true, "", "key space",
+       "SIRVEL2.EXE: Device I/O error (error 57)\n"},
+      {"a save of the settings program into a read-only SIRVEL.CFG", "SVCSZ1", false,
+       "1 plus Escape y", "mousemove --window %1 100 100 click 1",
+       "SVCSZ1.EXE: Path/File access error (error 75)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir out, suite;
+    PrepareSuite(suite, c.config_dir);
+    if (c.config_dir) {
+      std::filesystem::create_directory(suite.File("SIRVEL.CFG"));
+    } else {
+      ASSERT_EQ(::chmod(suite.File("SIRVEL.CFG").c_str(), 0444), 0);
+    }
+    const std::string cmd =
+        std::string(
+            "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+            "SDL_FRAMEBUFFER_ACCELERATION=0 exec '") +
+        SIRVEL_BINARY + "' --dir '" + suite.path() + "' " + c.program + " >/dev/null 2>'" +
+        out.path() + "/stderr'";
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    auto exited = [pid](int* status) { return waitpid(pid, status, WNOHANG) == pid; };
+    // To the suite's window once it is there; a window that never comes fails the command.
+    auto xdotool = [](const std::string& words) {
+      const std::string line = "timeout 5 xdotool search --sync --name SIRVEL windowfocus --sync " +
+                               words + " 2>/dev/null";
+      return std::system(line.c_str());
+    };
+    int status = 0;
+    EXPECT_EQ(xdotool(*c.keys ? std::string("key ") + c.keys : ""), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    if (exited(&status)) {
+      ADD_FAILURE() << "the window closed before the message was answered";
+    } else {
+      // The answer closes the window at once, which xdotool may find gone before it is done
+      // with it: what it says is no guide, the run's end is.
+      xdotool(c.answer);
+      bool ended = false;
+      for (int i = 0; i < 100 && !ended; ++i) {
+        ended = exited(&status);
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      if (!ended) {
+        ADD_FAILURE() << "still running ten seconds after the answer";
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        continue;
+      }
+    }
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(out.Read("stderr"), c.said);
   }
 }
 

@@ -3,6 +3,7 @@
 // leaves the file as it was.
 #include <sys/stat.h>
 
+#include "platform/screen/text_colours.h"
 #include "tests/suite/suite_run.h"
 #include "tests/support/sample_config.h"
 
@@ -52,15 +53,30 @@ TEST_F(ReadOnlyConfigTest, EverySaveOfTheSettingsProgramStopsWithErrorSeventyFiv
   }
 }
 
-TEST_F(ReadOnlyConfigTest, ASaveFromTheMenusSettingsProgramLeavesTheMenuRunning) {
-  HeadlessResult r = Play("SIRVEL2.EXE",
-                          "key INS\ntype 1\ntype +\nkey ESC\ntype Y\n"
-                          "dump back\nkey ESC\n");
-  EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kEnded) << r.outcome.message;
-  EXPECT_EQ(r.programs_started, (std::vector<std::string>{"SIRVEL2.EXE", "SVCSZ1.EXE"}));
-  EXPECT_EQ(At("back").Row(1), " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver2.0");
-  EXPECT_EQ(At("back").g.Palette(1), 24);  // the colour as it still stands in the file
-  EXPECT_EQ(Config(), tests::DefaultConfigFile());
+// Run from the menu, the settings program's failed save must not pass unseen: its message
+// stays, with a beep, until the user answers it; the answer goes no further, and the menu comes
+// back as it was. A click on the menu's End button, or ESC, would end the menu if it got there.
+TEST_F(ReadOnlyConfigTest, AFailedSaveFromTheMenuWaitsForTheUserThenTheMenuComesBack) {
+  const std::pair<const char*, const char*> answers[] = {
+      {"a key", "key ESC\n"},
+      {"a click", "click 570 68\n"},
+  };
+  for (const auto& [what, answer] : answers) {
+    SCOPED_TRACE(what);
+    HeadlessResult r = Play("SIRVEL2.EXE", std::string("key INS\ntype 1\ntype +\nkey ESC\ntype Y\n"
+                                                       "dump stopped\n") +
+                                               answer + "dump back\n");
+    EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kShutdown) << r.outcome.message;  // still running
+    EXPECT_EQ(r.programs_started, (std::vector<std::string>{"SIRVEL2.EXE", "SVCSZ1.EXE"}));
+    EXPECT_EQ(At("stopped").Row(23), "Path/File access error in module SVCSZ1.EXE");
+    EXPECT_EQ(At("stopped").Row(22), "                        設定を登録しますか？　Ｙ／Ｎ");
+    EXPECT_EQ(At("stopped").Colour(23, 1), kColourError);  // on its dark band
+    EXPECT_EQ(At("stopped").beeps, 1);
+    EXPECT_EQ(At("back").Row(1), " ◇金利等の計算ツール　メニュー◇  SIRVEL2 Ver2.0");
+    EXPECT_EQ(At("back").Screen().find("error"), std::string::npos);
+    EXPECT_EQ(At("back").g.Palette(1), 24);  // the colour as it still stands in the file
+    EXPECT_EQ(Config(), tests::DefaultConfigFile());
+  }
 }
 
 }  // namespace

@@ -40,17 +40,41 @@ class MachineTest : public testing::Test {
     });
     dir_.Touch(file);
   }
-  RunOutcome Run(const std::string& file, Text tag = "") {
+  RunOutcome Run(const std::string& file, Text tag = "", FrontEnd* front_end = nullptr) {
     MachineOptions o;
     o.suite_dir = dir_.path();
     o.programs = &registry_;
+    o.front_end = front_end;
     Machine m(o);
     m.shared().version_tag = tag;
-    return m.Run(file);
+    RunOutcome out = m.Run(file);
+    beeps_ = m.beeps();
+    return out;
   }
   TempDir dir_;
   ProgramRegistry registry_;
   Log log_;
+  int beeps_ = 0;  // of the last run
+};
+
+// A front end that does one prepared step of input at each poll of the keys, and closes once
+// the steps are done.
+class SteppedFrontEnd : public FrontEnd {
+ public:
+  explicit SteppedFrontEnd(std::vector<std::function<void(Machine&)>> steps, bool holds = true)
+      : steps_(std::move(steps)), holds_(holds) {}
+  void Poll(Machine& machine, PollReason reason) override {
+    if (reason != PollReason::kKey) return;
+    if (done_ == steps_.size()) throw ShutdownRequest{};
+    steps_[done_++](machine);
+  }
+  bool HoldsFinalErrorStop() const override { return holds_; }
+  size_t done() const { return done_; }
+
+ private:
+  std::vector<std::function<void(Machine&)>> steps_;
+  bool holds_;
+  size_t done_ = 0;
 };
 
 TEST_F(MachineTest, ChainingKeepsTheSharedBlockAndStartsTheNextProgramAfresh) {
@@ -178,6 +202,102 @@ TEST_F(MachineTest, AnErrorWithoutAHandlerEndsTheProgramWithThePlatformMessage) 
   EXPECT_EQ(out.kind, RunOutcome::Kind::kError);
   EXPECT_EQ(out.error, 68);
   EXPECT_NE(out.message.find("Device unavailable"), std::string::npos);
+}
+
+// What the screen's text shows, as one string per row with text on it.
+std::vector<std::string> ScreenRows(Machine& m) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kTextRows; ++row) {
+    std::string text = m.text().RowUtf8(row);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    if (!text.empty()) rows.push_back(text);
+  }
+  return rows;
+}
+
+TEST_F(MachineTest, AChildsErrorStopWaitsForANewKeyWhichTheCallerNeverSees) {
+  Add("MENU.EXE", [](Runtime& rt, Log& log) {
+    rt.RunShellCommand("CHILD");
+    log.lines.push_back(rt.machine().keyboard().Empty() ? "menu back, no key" : "menu got a key");
+  });
+  Add("CHILD.EXE", [](Runtime& rt, Log&) {
+    rt.machine().keyboard().Push("y");  // typed ahead, for the program that is about to stop
+    RaiseError(75);
+  });
+  auto look = [this](Machine& m) {
+    log_.lines.push_back("waiting");
+    const std::vector<std::string> rows = ScreenRows(m);
+    log_.lines.insert(log_.lines.end(), rows.begin(), rows.end());
+  };
+  SteppedFrontEnd front({look, [](Machine& m) { m.keyboard().Push("\r"); }});
+  EXPECT_EQ(Run("MENU.EXE", "", &front).kind, RunOutcome::Kind::kEnded);
+  EXPECT_EQ(front.done(), 2u);
+  EXPECT_EQ(log_.lines,
+            (std::vector<std::string>{"waiting", "Path/File access error in module CHILD.EXE",
+                                      "menu back, no key"}));
+  EXPECT_EQ(beeps_, 1);
+}
+
+TEST_F(MachineTest, AChildsErrorStopIsAnsweredByANewPressNotByOneHeldFromBefore) {
+  Add("MENU.EXE", [](Runtime& rt, Log& log) {
+    rt.RunShellCommand("CHILD");
+    log.lines.push_back(std::string("menu back, button ") + (LeftAsRead(rt) ? "down" : "up"));
+    rt.machine().mouse().SetLeft(false);
+    rt.machine().mouse().SetLeft(true);
+    log.lines.push_back(std::string("menu pressed ") + (LeftAsRead(rt) ? "down" : "up"));
+  });
+  Add("CHILD.EXE", [](Runtime& rt, Log&) {
+    rt.machine().mouse().SetLeft(true);  // the press that made the program fail, still held
+    RaiseError(57);
+  });
+  SteppedFrontEnd front({
+      [this](Machine&) { log_.lines.push_back("still waiting with the button held"); },
+      [](Machine& m) { m.mouse().SetLeft(false); },
+      [](Machine& m) { m.mouse().SetLeft(true); },  // the click that answers
+  });
+  EXPECT_EQ(Run("MENU.EXE", "", &front).kind, RunOutcome::Kind::kEnded);
+  EXPECT_EQ(front.done(), 3u);
+  EXPECT_EQ(log_.lines, (std::vector<std::string>{"still waiting with the button held",
+                                                  "menu back, button up", "menu pressed down"}));
+}
+
+TEST_F(MachineTest, TheFirstProgramsErrorStopWaitsOnlyWhereTheFrontEndHoldsIt) {
+  Add("CALC.EXE", [](Runtime&, Log&) { RaiseError(68); });
+  const struct {
+    bool holds;
+    size_t polls;  // while the message showed; the last one closes the front end
+    int beeps;
+  } cases[] = {{true, 1, 1}, {false, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.holds);
+    SteppedFrontEnd front({[](Machine&) { throw ShutdownRequest{}; }}, c.holds);
+    const RunOutcome out = Run("CALC.EXE", "", &front);
+    // Closing the front end answers the message: the run ends with the error all the same.
+    EXPECT_EQ(out.kind, RunOutcome::Kind::kError);
+    EXPECT_EQ(out.error, 68);
+    EXPECT_EQ(front.done(), c.polls);
+    EXPECT_EQ(beeps_, c.beeps);
+  }
+}
+
+TEST_F(MachineTest, ChildrenNestedBeyondTheLimitAreNotStartedAndEveryLevelReturns) {
+  // A program that starts itself as a child, as an external program entry naming a program
+  // that has the same entry would.
+  int deepest = 0, returned = 0;
+  RunOutcome refused;
+  Add("SELF.EXE", [&](Runtime& rt, Log&) {
+    deepest = std::max(deepest, rt.machine().child_depth());
+    if (rt.machine().child_depth() == Machine::kMaxChildDepth) {
+      refused = rt.machine().RunChild("SELF.EXE");
+    }
+    rt.RunShellCommand("SELF");  // beyond the limit, it returns as a command that cannot run
+    EXPECT_EQ(rt.machine().current_program(), "SELF.EXE");
+    ++returned;
+  });
+  EXPECT_EQ(Run("SELF.EXE").kind, RunOutcome::Kind::kEnded);
+  EXPECT_EQ(deepest, Machine::kMaxChildDepth);
+  EXPECT_EQ(returned, Machine::kMaxChildDepth + 1);
+  EXPECT_EQ(refused.kind, RunOutcome::Kind::kNestedTooDeep);
 }
 
 TEST_F(MachineTest, ATrappedErrorGoesToTheHandlerAndTheStatementsValueIsNotStored) {
