@@ -73,9 +73,8 @@ class Runtime::PrinterChannel : public PrintChannel {
   int column_ = 1;
 };
 
-Runtime::Runtime(Machine& machine, std::string program_file)
+Runtime::Runtime(Machine& machine)
     : machine_(machine),
-      program_file_(std::move(program_file)),
       printer_channel_(std::make_unique<PrinterChannel>(machine)),
       exceptions_at_start_(std::uncaught_exceptions()) {}
 

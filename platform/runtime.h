@@ -50,10 +50,9 @@ class PrintChannel {
 
 class Runtime : public PrintChannel {
  public:
-  Runtime(Machine& machine, std::string program_file);
+  explicit Runtime(Machine& machine);
   ~Runtime() override;
   Machine& machine() { return machine_; }
-  const std::string& program_file() const { return program_file_; }
 
   // ---- Screen ----
   void SetScreenMode(int a, int b, int c, int d);
@@ -150,7 +149,6 @@ class Runtime : public PrintChannel {
  private:
   class PrinterChannel;
   Machine& machine_;
-  std::string program_file_;
   std::unique_ptr<PrinterChannel> printer_channel_;
   DrawPen pen_;
   ErrorHandler handler_;

@@ -89,7 +89,7 @@ RunOutcome Machine::RunChain(std::string file) {
     mouse_.HoldOverLeftPress();
     if (options_.front_end) options_.front_end->ProgramStarted(*this, name);
     try {
-      Runtime rt(*this, name);
+      Runtime rt(*this);
       std::unique_ptr<Program> program = (*factory)(rt);  // goes before its run time
       program->Run();
       out.kind = RunOutcome::Kind::kEnded;

@@ -65,7 +65,7 @@ class Machine {
   ~Machine();
 
   // Starts the named program file of the current directory and whatever it chains to, until
-  // the suite ends. `shared` is the shared block handed in (empty when started on its own).
+  // the suite ends.
   RunOutcome Run(const std::string& file);
   // A child command that names a program file of the suite: runs it (and its chain) in the same
   // screen and returns when it ends; the caller's state is untouched. Nested kMaxChildDepth
@@ -90,7 +90,7 @@ class Machine {
   void Poll(PollReason reason);
   void Beep();
   int beeps() const { return beeps_; }
-  // Today's date as the title bars print it: "YYYY/MM/DD".
+  // Today's date as "YYYY/MM/DD".
   std::string CurrentDate() const;
   // Japanese input on or off (the front end decides what it means).
   void SetKanjiInput(bool on);

@@ -24,7 +24,7 @@ using tests::TempDir;
 
 class ConfigFileTest : public testing::Test {
  protected:
-  ConfigFileTest() : machine_(Options()), rt_(machine_, "TEST.EXE") {}
+  ConfigFileTest() : machine_(Options()), rt_(machine_) {}
   MachineOptions Options() {
     MachineOptions o;
     o.suite_dir = dir_.path();

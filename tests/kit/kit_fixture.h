@@ -30,7 +30,7 @@ class KitTest : public testing::Test {
     options.mouse_present = mouse_present;
     options.front_end = front_end;
     machine_ = std::make_unique<Machine>(options);
-    rt_ = std::make_unique<Runtime>(*machine_, "TEST.EXE");
+    rt_ = std::make_unique<Runtime>(*machine_);
     issued_.clear();
     bios().on_interrupt = [this](uint8_t vector, const pc98::Registers& regs) {
       issued_.push_back({vector, regs});

@@ -15,7 +15,7 @@ using tests::TempDir;
 
 class MenuConfigTest : public testing::Test {
  protected:
-  MenuConfigTest() : machine_(Options()), rt_(machine_, "SIRVEL2.EXE") {}
+  MenuConfigTest() : machine_(Options()), rt_(machine_) {}
   MachineOptions Options() {
     MachineOptions o;
     o.suite_dir = dir_.path();

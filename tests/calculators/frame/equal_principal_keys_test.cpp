@@ -21,7 +21,7 @@ const std::array<Text, 4> kBlankLabels = {Text(10, ' '), Text(10, ' '), Text(10,
 
 TEST(EqualPrincipalKeyLegend, CannotRepayCodeDrawsTheFieldsBar) {
   Machine m(MachineOptions{});
-  Runtime rt(m, "TEST.EXE");
+  Runtime rt(m);
   kit::Graph graph(rt);
   DrawEqualPrincipalKeyLegend(rt, graph, kBlankLabels, LegendCode::kSS);
   EXPECT_THAT(
@@ -36,7 +36,7 @@ TEST(EqualPrincipalKeyLegend, OtherCodesDrawTheFramesBar) {
                           LegendCode::kKIN}) {
     SCOPED_TRACE(testing::Message() << code);
     Machine ours(MachineOptions{}), frames(MachineOptions{});
-    Runtime rt1(ours, "TEST.EXE"), rt2(frames, "TEST.EXE");
+    Runtime rt1(ours), rt2(frames);
     kit::Graph g1(rt1), g2(rt2);
     DrawEqualPrincipalKeyLegend(rt1, g1, kBlankLabels, code);
     DrawKeyLegend(rt2, g2, kBlankLabels, code);

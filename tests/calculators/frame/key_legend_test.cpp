@@ -75,7 +75,7 @@ TEST(KeyLegend, EveryCodeDrawsItsButtons) {
   for (const LegendCase& c : all) {
     SCOPED_TRACE(testing::Message() << c.code);
     Machine m(MachineOptions{});
-    Runtime rt(m, "TEST.EXE");
+    Runtime rt(m);
     kit::Graph graph(rt);
     DrawKeyLegend(rt, graph, labels, c.code);
     EXPECT_THAT(BarLabels(m), testing::ElementsAreArray(c.labels));
@@ -84,7 +84,7 @@ TEST(KeyLegend, EveryCodeDrawsItsButtons) {
 
 TEST(KeyLegend, FramesStandOnlyAroundButtons) {
   Machine m(MachineOptions{});
-  Runtime rt(m, "TEST.EXE");
+  Runtime rt(m);
   kit::Graph graph(rt);
   const std::array<Text, 4> labels = {Text(10, ' '), Text(10, ' '), Text(10, ' '), Text(10, ' ')};
   DrawKeyLegend(rt, graph, labels, LegendCode::kLON7);
