@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/io/record_file.h"
+#include "tests/platform/text/raised_error.h"
 #include "tests/support/in_child.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,17 +34,6 @@ std::string Records(const std::string& tag, int count) {
   std::string bytes;
   for (int n = 1; n <= count; ++n) bytes += FieldSetLeft(tag + std::to_string(n), 256);
   return bytes;
-}
-
-// The error number of what `action` throws, 0 when it throws nothing.
-template <typename F>
-int ErrorOf(F&& action) {
-  try {
-    action();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
 }
 
 TEST(RecordFileSave, TheWritesOfAnOpenReachTheFileOnlyAtItsCommit) {
@@ -90,7 +80,7 @@ TEST(RecordFileSave, AWriteFailingPartWayLeavesTheOldFileAsItWasAndNoOtherFile) 
       if (!tests::LimitFileSize(4096)) return 254;
       RecordFile file(dir.File("SIRVEL.CFG"), 256);
       for (int n = 1; n <= 33; ++n) file.Put(n, "NEW" + std::to_string(n));
-      return ErrorOf([&] { file.Commit(); });
+      return test::RaisedError([&] { file.Commit(); });
     });
     EXPECT_EQ(error, 57);  // device I/O error
     if (old) {
@@ -187,7 +177,7 @@ TEST(RecordFileSave, AFileThatCannotBeReplacedIsRefusedAtTheOpen) {
     const int error = InChild([&] {
       if (!tests::BecomeOrdinaryUser(dir.path(), {dir.File("SIRVEL.CFG")})) return 254;
       if (::chmod(dir.path().c_str(), c.dir_mode) != 0) return 253;
-      return ErrorOf([&] { RecordFile(dir.File("SIRVEL.CFG"), 256); });
+      return test::RaisedError([&] { RecordFile(dir.File("SIRVEL.CFG"), 256); });
     });
     ASSERT_EQ(::chmod(dir.path().c_str(), 0700), 0);
     EXPECT_EQ(error, kErrPathFileAccess);

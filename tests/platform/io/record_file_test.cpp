@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/errors.h"
+#include "tests/platform/text/raised_error.h"
 #include "tests/support/temp_dir.h"
 
 namespace sirvel {
@@ -127,17 +128,6 @@ TEST(RecordFile, UncreatableFileIsAnError) {
   EXPECT_THROW(RecordFile(dir.File("NODIR/SIRVEL.CFG"), 256), RuntimeError);
 }
 
-// The error number of what `action` throws, 0 when it throws nothing.
-template <typename F>
-int ErrorOf(F&& action) {
-  try {
-    action();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 TEST(RecordFile, AReadOnlyFileIsReadButNeverWritten) {
   TempDir dir;
   const std::string stored = FieldSetLeft("SIRVEL2 Ver2.0", 256) + FieldSetLeft("SC", 256);
@@ -148,8 +138,9 @@ TEST(RecordFile, AReadOnlyFileIsReadButNeverWritten) {
   RecordFile reading(dir.File("SIRVEL.CFG"), 256, FileAccess::kRead);
   EXPECT_EQ(reading.Get(2), FieldSetLeft("SC", 256));
   EXPECT_EQ(reading.RecordCount(), 2);
-  EXPECT_EQ(ErrorOf([&] { reading.Put(1, "X"); }), kErrPathFileAccess);
-  EXPECT_EQ(ErrorOf([&] { RecordFile(dir.File("SIRVEL.CFG"), 256); }), kErrPathFileAccess);
+  EXPECT_EQ(test::RaisedError([&] { reading.Put(1, "X"); }), kErrPathFileAccess);
+  EXPECT_EQ(test::RaisedError([&] { RecordFile(dir.File("SIRVEL.CFG"), 256); }),
+            kErrPathFileAccess);
   EXPECT_EQ(dir.Read("SIRVEL.CFG"), stored);
 }
 
@@ -157,8 +148,8 @@ TEST(RecordFile, OpenedForReadingAFileCanOnlyBeRead) {
   TempDir dir;
   dir.Touch("R.DAT", "ABCD");
   RecordFile reading(dir.File("R.DAT"), 4, FileAccess::kRead);
-  EXPECT_EQ(ErrorOf([&] { reading.Put(1, "WXYZ"); }), kErrPathFileAccess);
-  EXPECT_EQ(ErrorOf([&] { reading.Put(3, "WXYZ"); }), kErrPathFileAccess);
+  EXPECT_EQ(test::RaisedError([&] { reading.Put(1, "WXYZ"); }), kErrPathFileAccess);
+  EXPECT_EQ(test::RaisedError([&] { reading.Put(3, "WXYZ"); }), kErrPathFileAccess);
   EXPECT_EQ(dir.Read("R.DAT"), "ABCD");
   EXPECT_EQ(reading.Get(1), "ABCD");
   EXPECT_EQ(reading.Get(2), "    ");
@@ -166,7 +157,7 @@ TEST(RecordFile, OpenedForReadingAFileCanOnlyBeRead) {
 
 TEST(RecordFile, OpeningAMissingFileForReadingIsFileNotFoundAndCreatesNothing) {
   TempDir dir;
-  EXPECT_EQ(ErrorOf([&] { RecordFile(dir.File("SIRVEL.CFG"), 256, FileAccess::kRead); }),
+  EXPECT_EQ(test::RaisedError([&] { RecordFile(dir.File("SIRVEL.CFG"), 256, FileAccess::kRead); }),
             kErrFileNotFound);
   EXPECT_FALSE(std::filesystem::exists(dir.File("SIRVEL.CFG")));
 }
