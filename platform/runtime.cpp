@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/io/file_replacement.h"
 #include "platform/pc98/bios.h"
 #include "platform/screen/screen_image.h"
 
@@ -260,7 +259,7 @@ void Runtime::OpenFile(const Text& name, int number, int record_length, FileAcce
     const std::string path = dos.Resolve(bare).value_or(dos.PathFor(bare));
     entry.file = std::make_unique<RecordFile>(path, record_length, access);
     if (auto held = held_.find(path); held != held_.end())
-      entry.file->StartFrom(held->second.contents);
+      entry.file->StartFrom(held->second->Contents());
     entry.path = path;
   }
   entry.exceptions_at_open = std::uncaught_exceptions();
@@ -296,9 +295,7 @@ void Runtime::CloseFile(int number) {
   // the file keeps its old contents: only a close that the program reaches saves.
   if (!entry.file || std::uncaught_exceptions() > entry.exceptions_at_open) return;
   if (holding_save_) {
-    if (entry.file->HasUncommitted()) {
-      held_[entry.path] = {entry.file->Target(), entry.file->Contents(), entry.file->Mode()};
-    }
+    if (entry.file->HasUncommitted()) held_[entry.path] = std::move(entry.file);
     return;
   }
   entry.file->Commit();
@@ -310,9 +307,9 @@ void Runtime::HoldSave() {
 
 void Runtime::CommitHeldSave() {
   holding_save_ = false;
-  std::map<std::string, HeldContents> held = std::move(held_);
+  std::map<std::string, std::unique_ptr<RecordFile>> held = std::move(held_);
   held_.clear();
-  for (const auto& [path, h] : held) ReplaceFile(h.target, h.contents, h.mode);
+  for (const auto& [path, file] : held) file->Commit();
 }
 
 void Runtime::DropHeldSave() {

@@ -160,14 +160,11 @@ class Runtime : public PrintChannel {
     std::string path;            // the file's path in the current directory
   };
   std::map<int, OpenEntry> files_;
-  struct HeldContents {
-    std::string target;  // the file to replace, links followed
-    Text contents;
-    std::optional<mode_t> mode;
-  };
   bool holding_save_ = false;
-  std::map<std::string, HeldContents> held_;  // by the path the file was opened at
-  int exceptions_at_start_;                   // exceptions in flight when the run time was made
+  // The closed opens of a held save whose commit is still to come, by the path they were
+  // opened at.
+  std::map<std::string, std::unique_ptr<RecordFile>> held_;
+  int exceptions_at_start_;  // exceptions in flight when the run time was made
 
   // Closes every open file in the order of their numbers.
   void CloseAllFiles();

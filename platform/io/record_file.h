@@ -41,13 +41,11 @@ class RecordFile {
   // failure (error 57 for the writing, 75 when no new file can be made beside it) the file
   // stays byte for byte as it was. Nothing is done when there is nothing to write.
   void Commit();
-  // For a save that spans several opens: what the next commit would write and where (the
-  // file, links followed, with its permission bits if it was there), and a start from contents
-  // that an earlier open of the same save wrote instead of the file's own.
+  // For a save that spans several opens: whether a commit has anything to write, what it
+  // would write, and a start from what an earlier open of the same save wrote instead of the
+  // file's own contents.
   bool HasUncommitted() const { return uncommitted_; }
-  const std::string& Target() const { return path_; }
   const Text& Contents() const { return bytes_; }
-  std::optional<mode_t> Mode() const { return mode_; }
   void StartFrom(Text contents);
   int RecordLength() const { return length_; }
   int RecordCount() const;  // records in the file as this open sees it
