@@ -2,28 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "config/suite_catalogue.h"
+#include "platform/headless/printable_text.h"
 
 namespace sirvel {
 namespace {
-
-// An argument as an error message shows it: bytes that are no printable ASCII as \xNN, so
-// that what was typed wrong can be seen on any terminal.
-std::string Shown(const std::string& arg) {
-  std::string out;
-  for (const unsigned char c : arg) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
 
 // The options that take a value, with what the value is called in the message when it is
 // missing.
@@ -46,11 +30,6 @@ bool IsOptionName(const std::string& arg) {
     if (arg == o.name) return true;
   }
   return std::find(std::begin(kFlagOptions), std::end(kFlagOptions), arg) != std::end(kFlagOptions);
-}
-
-bool IsSuiteProgram(const std::string& file) {
-  const std::vector<std::string>& files = config::SuiteFiles();
-  return std::find(files.begin(), files.end(), file) != files.end();
 }
 
 std::string SuiteProgramNames() {
@@ -77,6 +56,11 @@ ParsedCommandLine Wrong(std::string error) {
 }
 
 }  // namespace
+
+bool IsSuiteProgram(const std::string& file) {
+  const std::vector<std::string>& files = config::SuiteFiles();
+  return std::find(files.begin(), files.end(), file) != files.end();
+}
 
 std::string ProgramFile(std::string name) {
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -135,7 +119,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
       script_given |= arg == "--script";
       out_given |= arg == "--out";
       if (arg == "--date" && !IsCalendarDate(line.date)) {
-        return Wrong("--date " + Shown(line.date) +
+        return Wrong("--date " + PrintableText(line.date) +
                      " is not a real date: give YYYY-MM-DD, years 0001 to 9999");
       }
     } else if (arg == "--headless") {
@@ -147,16 +131,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
     } else if (arg.empty()) {
       return Wrong("an empty argument where PROGRAM or an option was expected");
     } else if (arg[0] == '-') {
-      return Wrong("unknown option " + Shown(arg));
+      return Wrong("unknown option " + PrintableText(arg));
     } else if (!started_as.empty()) {
-      return Wrong(started_as + " runs itself and takes no PROGRAM: " + Shown(arg));
+      return Wrong(started_as + " runs itself and takes no PROGRAM: " + PrintableText(arg));
     } else if (!program_arg.empty()) {
-      return Wrong("a second PROGRAM " + Shown(arg) + " after " + Shown(program_arg));
+      return Wrong("a second PROGRAM " + PrintableText(arg) + " after " +
+                   PrintableText(program_arg));
     } else {
       program_arg = arg;
       line.program = ProgramFile(arg);
       if (!IsSuiteProgram(line.program)) {
-        return Wrong("unknown PROGRAM " + Shown(arg) + ": the suite's programs are " +
+        return Wrong("unknown PROGRAM " + PrintableText(arg) + ": the suite's programs are " +
                      SuiteProgramNames());
       }
     }

@@ -37,6 +37,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
 // The usage text, several lines, each ending in a newline.
 std::string UsageText();
 
+// Is `file` (upper case, with its extension) one of the suite's program files?
+bool IsSuiteProgram(const std::string& file);
+
 // `name` as a program file of the suite: upper case, ".EXE" added when it has no extension.
 std::string ProgramFile(std::string name);
 

@@ -141,9 +141,8 @@ bool ProgramFileDirectory(const std::string& started_by, const std::string& file
 int main(int argc, char** argv) {
   const std::string started_by = argc > 0 ? argv[0] : "sirvel";
   const std::string self_name = ProgramFile(std::filesystem::path(started_by).filename().string());
-  const std::vector<std::string>& files = config::SuiteFiles();
   // A program file of a suite directory: the program runs on its own, in its directory.
-  const bool started_as_program = std::find(files.begin(), files.end(), self_name) != files.end();
+  const bool started_as_program = IsSuiteProgram(self_name);
   const ParsedCommandLine parsed =
       ParseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
                        started_as_program ? self_name : "");
