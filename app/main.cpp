@@ -17,10 +17,7 @@
 #include "app/suite_directory.h"
 #include "app/suite_programs.h"
 #include "config/suite_catalogue.h"
-#include "platform/headless/dump_directory.h"
 #include "platform/headless/headless_front_end.h"
-#include "platform/headless/script.h"
-#include "platform/headless/script_file.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/program.h"
 #include "platform/window/window_front_end.h"
@@ -52,32 +49,32 @@ int Report(const RunOutcome& out) {
   }
 }
 
-// The script and the dumps' directory are checked before the suite directory gets anything.
+// The suite directory gets its program files only once the script and the dumps' directory
+// are found good.
 int RunHeadlessCommand(const Args& a, const std::string& dir) {
-  std::string script, error;
-  std::vector<ScriptEvent> events;
-  if (!ReadScriptFile(a.script, &script, &error) || !ParseScript(script, &events, &error) ||
-      !PrepareDumpDirectory(a.out, &error) || !PrepareSuiteDirectory(dir, SelfBinary(), &error)) {
-    std::cerr << error << "\n";
-    return 2;
-  }
   HeadlessOptions options;
   options.suite_dir = dir;
   options.program = a.program.empty() ? config::kMenuProgramFile : ProgramFile(a.program);
-  options.script = script;
+  options.script_file = a.script;
   options.out_dir = a.out;
   if (!a.date.empty()) options.date = a.date;
   options.mouse_present = !a.no_mouse;
   options.programs = &SuitePrograms();
+  options.before_run = [&](std::string* error) {
+    return PrepareSuiteDirectory(dir, SelfBinary(), error);
+  };
   HeadlessResult result = RunHeadless(options);
-  // Refused before the run: the script first, then the dumps' directory.
+  // Refused before the run: the script first, then the dumps' directory, then the suite
+  // directory.
   if (!result.script_ok) {
     std::cerr << result.script_error << "\n";
     return 2;
   }
-  if (!result.out_error.empty()) {
-    std::cerr << result.out_error << "\n";
-    return 2;
+  for (const std::string* refused : {&result.out_error, &result.before_run_error}) {
+    if (!refused->empty()) {
+      std::cerr << *refused << "\n";
+      return 2;
+    }
   }
   const int status = Report(result.outcome);
   if (!result.output_error.empty()) {

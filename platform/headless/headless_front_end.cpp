@@ -229,6 +229,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options) {
   if (!options.out_dir.empty() && !PrepareDumpDirectory(options.out_dir, &result.out_error)) {
     return result;
   }
+  if (options.before_run && !options.before_run(&result.before_run_error)) return result;
   HeadlessFrontEnd front(std::move(events), options.out_dir);
   front.on_dump = options.on_dump;
   MachineOptions mo;

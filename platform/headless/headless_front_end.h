@@ -69,14 +69,19 @@ struct HeadlessOptions {
   Text version_tag;  // the shared block handed to the first program
   const ProgramRegistry* programs = nullptr;
   std::function<void(const std::string& name, Machine&)> on_dump;
+  // Called once the script and the dumps' directory are found good, before the machine starts:
+  // makes what the run needs (the suite directory). False, with a reason, leaves the run
+  // unplayed.
+  std::function<bool(std::string* error)> before_run;
 };
 
 struct HeadlessResult {
   // Either failure leaves the run unplayed, and nothing made: the script is read and parsed
   // before the dumps' directory is made.
   bool script_ok = true;
-  std::string script_error;  // the script could not be read or parsed
-  std::string out_error;     // the dumps' directory could not be made or written to
+  std::string script_error;      // the script could not be read or parsed
+  std::string out_error;         // the dumps' directory could not be made or written to
+  std::string before_run_error;  // what before_run gave as its reason
   // The first file of the run's output (a dump, printer.txt, outcome.txt) that could not be
   // written, and why. The run stops at a dump that cannot be written: the screens after it
   // could not be checked against the ones before.
