@@ -76,8 +76,8 @@ struct HeadlessOptions {
 };
 
 struct HeadlessResult {
-  // Either failure leaves the run unplayed, and nothing made: the script is read and parsed
-  // before the dumps' directory is made.
+  // A script, dumps' directory or before_run that fails leaves the run unplayed; they are
+  // tried in that order, so nothing is made for a script that is refused.
   bool script_ok = true;
   std::string script_error;      // the script could not be read or parsed
   std::string out_error;         // the dumps' directory could not be made or written to

@@ -55,10 +55,9 @@ class Machine {
   // How deep children may nest (a child that runs a child that runs ...). Each level runs on
   // this process's stack, so without a bound a program that starts itself would overflow it;
   // a start beyond the bound fails as a command the host cannot run. Far above any real use
-  // (the suite nests at most the settings program under the menu, or an external program
-  // under a calculator) and far below where the stack runs out: a calculator started from a
-  // calculator's f.1 takes some 8 KB of stack in the sanitizer build, so 64 levels need about
-  // half a megabyte of the usual 8.
+  // (a child rarely runs a child of its own) and far below where the stack runs out: a level
+  // takes some 8 KB of stack in the sanitizer build, so 64 levels need about half a megabyte
+  // of the usual 8.
   static constexpr int kMaxChildDepth = 64;
 
   explicit Machine(MachineOptions options);
