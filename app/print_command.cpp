@@ -56,15 +56,10 @@ int PrintJobFile(const std::string& job, std::string* error) {
     *error = ErrorText(errno);
     return -1;
   }
-  for (size_t done = 0; done < job.size();) {
-    const ssize_t n = write(fd, job.data() + done, job.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      *error = ErrorText(n < 0 ? errno : ENOSPC);
-      close(fd);
-      return -1;
-    }
-    done += static_cast<size_t>(n);
+  if (const std::string failed = WriteWhole(fd, job); !failed.empty()) {
+    *error = failed;
+    close(fd);
+    return -1;
   }
   if (lseek(fd, 0, SEEK_SET) != 0) {
     *error = ErrorText(errno);

@@ -13,6 +13,10 @@ std::string AppendToPrinterFile(const std::string& path, const std::string& byte
 // not be appended to `path` for `reason`.
 std::string LostJobLine(const std::string& path, const std::string& reason, bool part_kept);
 
+// Writes every byte of `bytes` to `fd`. Returns "" when all were written, else the system's
+// reason.
+std::string WriteWhole(int fd, const std::string& bytes);
+
 // The system's description of `error` (an errno value); safe on any thread.
 std::string ErrorText(int error);
 
