@@ -1,6 +1,7 @@
 // The suite in its window under a private X server, as a user runs it: what waiting for a key
 // costs, that a run says nothing on standard error, with or without a sound device, that it
-// ends cleanly on a termination signal, and that an error stop waits for the user.
+// ends cleanly on a termination signal, that an error stop waits for the user, and that a slow
+// printer command keeps nobody waiting.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,9 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "app/printer_sink.h"
 #include "app/suite_directory.h"
 #include "app/suite_programs.h"
 #include "platform/machine/machine.h"
@@ -330,6 +333,72 @@ TEST_F(WindowRunTest, AnErrorStopStaysInTheWindowUntilTheUserAnswers) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(out.Read("stderr"), c.said);
   }
+}
+
+// A calculator printing to a printer command that takes its time: the window goes on taking
+// keys, and the command still gets the printout.
+TEST_F(WindowRunTest, ACalculatorPrintingToASlowCommandStillTakesKeys) {
+  using Clock = std::chrono::steady_clock;
+  const auto seconds_since = [](Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  // The software renderer: no GL driver loaded, whose libraries keep allocations the leak
+  // checker would report.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TempDir suite;
+  PrepareSuite(suite, false);
+  std::string error;
+
+  WindowFrontEnd window;
+  ASSERT_TRUE(window.Open("SIRVEL", &error)) << error;
+  const Uint32 id = window.window_id();
+  MachineOptions o;
+  o.suite_dir = suite.path();
+  o.front_end = &window;
+  o.programs = &SuitePrograms();
+  o.date = "2026-12-21";
+  Machine machine(o);
+  auto sink = std::make_unique<PrinterSink>(machine, suite.path(), "sleep 5; cat >received.txt",
+                                            [](const std::string&) {});
+  Clock::time_point printed;
+  std::jthread hand([&] {
+    auto key = [id](SDL_Keycode sym) {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.windowID = id;
+      e.key.state = SDL_PRESSED;
+      e.key.keysym.sym = sym;
+      SDL_PushEvent(&e);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the input screen is up
+    // A loan of 1,000,000 yen at 12 % over 12 months, confirmed; the results' printer prompt.
+    for (const char* field : {"1000000", "12", "12"}) {
+      for (const char* c = field; *c; ++c) key(*c);
+      key(SDLK_RETURN);
+    }
+    key(SDLK_RETURN);
+    key(SDLK_F6);
+    printed = Clock::now();
+    key(SDLK_RETURN);  // prints
+    key(SDLK_F10);     // ends the suite
+  });
+  const RunOutcome outcome = machine.Run("SV101.EXE");
+  hand.join();
+  EXPECT_EQ(outcome.kind, RunOutcome::Kind::kEnded) << outcome.message;
+  EXPECT_LT(seconds_since(printed), 3);  // the command sleeps for 5
+  sink.reset();
+
+  const auto start = Clock::now();
+  while (suite.Read("received.txt").find("88,849") == std::string::npos &&
+         seconds_since(start) < 15) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_NE(suite.Read("received.txt").find("毎月の返済金額"), std::string::npos)
+      << suite.Read("received.txt");
+  EXPECT_NE(suite.Read("received.txt").find("88,849"), std::string::npos);
 }
 
 }  // namespace
