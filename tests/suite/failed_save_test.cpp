@@ -55,16 +55,9 @@ TEST_F(FailedSaveTest, EverySaveOverTheFullFileStopsWithErrorFiftySevenAndKeepsT
   const std::string old = MarkedFile();
   WriteConfig(old);
   // Each save puts the whole file of 8,448 bytes in place, more than the disk takes.
-  const std::pair<const char*, const char*> saves[] = {
-      {"menu colours", "type 1\nkey ESC\ntype Y\n"},
-      {"calculation-screen colours", "type 2\nkey ESC\ntype Y\n"},
-      {"external programs", "type 3\nkey RET\nkey RET\nkey RET\nkey RET\ntype Y\n"},
-      {"grouping", "type 4\nkey ESC\ntype Y\n"},
-      {"group names", "type 5\nkey RET\n"},
-  };
   std::set<std::string> after = before_;
   after.insert("SIRVEL.CFG");
-  for (const auto& [what, script] : saves) {
+  for (const auto& [what, script] : kEverySettingsSave) {
     SCOPED_TRACE(what);
     EXPECT_EQ(PlayFailingSave(script), 0);
     EXPECT_EQ(Config(), old);

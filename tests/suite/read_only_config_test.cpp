@@ -34,14 +34,7 @@ TEST_F(ReadOnlyConfigTest, TheMenuStartsAndACalculatorComputes) {
 }
 
 TEST_F(ReadOnlyConfigTest, EverySaveOfTheSettingsProgramStopsWithErrorSeventyFive) {
-  const std::pair<const char*, const char*> saves[] = {
-      {"menu colours", "type 1\nkey ESC\ntype Y\n"},
-      {"calculation-screen colours", "type 2\nkey ESC\ntype Y\n"},
-      {"external programs", "type 3\nkey RET\nkey RET\nkey RET\nkey RET\ntype Y\n"},
-      {"grouping", "type 4\nkey ESC\ntype Y\n"},
-      {"group names", "type 5\nkey RET\n"},
-  };
-  for (const auto& [what, script] : saves) {
+  for (const auto& [what, script] : kEverySettingsSave) {
     SCOPED_TRACE(what);
     HeadlessResult r = Play("SVCSZ1.EXE", std::string(script) + "dump never\n");
     EXPECT_EQ(r.outcome.kind, RunOutcome::Kind::kError);
